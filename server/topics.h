@@ -1,0 +1,9 @@
+#pragma once
+
+namespace server {
+
+class Router;
+
+void AddAllTopics(Router& router);
+
+}  // namespace server
