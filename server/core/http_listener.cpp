@@ -17,6 +17,7 @@ namespace {
 constexpr char LOOPBACK[] = "127.0.0.1";
 constexpr std::size_t MAX_BODY_BYTES = 1 << 20;
 constexpr std::size_t MAX_PATH_BYTES = 512;
+constexpr int BAD_REQUEST = 400;
 constexpr int PAYLOAD_TOO_LARGE = 413;
 
 Message ToMessage(const httplib::Request& request, const std::string& body) {
@@ -56,6 +57,7 @@ class HttpListener::Server : private httplib::Server {
  public:
   explicit Server(int wanted_port) {
     set_tcp_nodelay(true);
+    set_payload_max_length(MAX_BODY_BYTES);
     set_keep_alive_max_count(INT32_MAX);
     // The library's default would share a port that is in use.
     set_socket_options([](socket_t socket) {
@@ -87,7 +89,7 @@ class HttpListener::Server : private httplib::Server {
       };
       const bool has_body = request.has_header("Content-Length") || request.has_header("Transfer-Encoding");
       if (request.is_multipart_form_data() || (has_body && !read(append))) {
-        response.status = body.size() > MAX_BODY_BYTES ? PAYLOAD_TOO_LARGE : 400;
+        if (response.status != PAYLOAD_TOO_LARGE) response.status = BAD_REQUEST;
         return;
       }
       Send(handler(ToMessage(request, body)), response);
