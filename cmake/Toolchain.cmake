@@ -16,6 +16,8 @@ find_package(PkgConfig REQUIRED)
 include(GoogleTest)
 
 add_compile_options(-fPIC -Wall -Wextra -Wno-missing-field-initializers -Wno-unqualified-std-cast-call)
+# The standard library of Debian 12 trips this warning in its own stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 # Rules are stated in 32-bit floats: a fused multiply-add would round them differently on some processors.
 add_compile_options(-ffp-contract=off)
 # Without the time stamp, ccache can reuse a precompiled header.

@@ -1,0 +1,145 @@
+#include "engine/io/http.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+#include <algorithm>
+#include <list>
+
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+#include "engine/time/clock.h"
+
+namespace engine::http {
+namespace {
+
+struct Exchange {
+  Request request;
+  double deadline = 0;
+  Promise<Response> promise;
+  QNetworkReply* reply = nullptr;
+  std::optional<Response> response;
+
+  bool IsUnsent() const { return !reply && !response; }
+  bool IsInFlight() const { return reply && !response; }
+};
+
+class Client : public QObject {
+ public:
+  ~Client() override {
+    for (Exchange& exchange : exchanges) Close(exchange, {});
+  }
+
+  void Dispatch(Exchange& exchange) {
+    const Request& request = exchange.request;
+    const QUrl url(request.url);
+    if (!IsWebAddress(url)) return Close(exchange, {.error = "The address is not http or https."});
+    if (!Device::Current().isNetworkReachable) return Close(exchange, {.error = "The network is unreachable."});
+
+    QNetworkRequest message(url);
+    message.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    message.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    // Qt itself follows only http and https, but would carry a request's credentials along to another host.
+    const bool isPlainGet = request.method == Method::Get && request.headers.empty();
+    message.setAttribute(QNetworkRequest::RedirectPolicyAttribute, isPlainGet
+                                                                       ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                                       : QNetworkRequest::SameOriginRedirectPolicy);
+    for (const auto& [name, value] : request.headers)
+      message.setRawHeader(name.toUtf8(), value.toUtf8().replace('\r', ' ').replace('\n', ' '));
+    if (request.method == Method::Post && !message.hasRawHeader("Content-Type")) {
+      message.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
+    }
+
+    if (!network_) network_ = new QNetworkAccessManager(this);
+    QNetworkReply* reply = request.method == Method::Get    ? network_->get(message)
+                           : request.method == Method::Post ? network_->post(message, request.body)
+                                                            : network_->put(message, request.body);
+    exchange.reply = reply;
+    connect(reply, &QNetworkReply::readyRead, this, [this, &exchange, reply] {
+      if (reply->bytesAvailable() > MAX_BODY_BYTES) Close(exchange, {.error = "The answer is too large."});
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, &exchange, reply] { Close(exchange, Read(*reply)); });
+  }
+
+  void Close(Exchange& exchange, Response response) {
+    if (exchange.response) return;
+    exchange.response = std::move(response);
+    if (!exchange.reply) return;
+    exchange.reply->disconnect(this);
+    exchange.reply->abort();
+    exchange.reply->deleteLater();
+  }
+
+  std::list<Exchange> exchanges;
+  bool waitsForSettle = false;
+
+ private:
+  static Response Read(QNetworkReply& reply) {
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // Qt's lower codes are the failures of the connection itself; an answer cut short has one beside its status.
+    const bool isBroken = reply.error() != QNetworkReply::NoError && reply.error() < QNetworkReply::ContentAccessDenied;
+    if (status == 0 || isBroken) return {.error = reply.errorString()};
+    return {.status = status, .body = reply.readAll()};
+  }
+
+  QNetworkAccessManager* network_ = nullptr;
+};
+
+QByteArray Escape(const QString& text) { return QUrl::toPercentEncoding(text, " ").replace(' ', '+'); }
+
+}  // namespace
+
+Task<Response> Send(Request request) {
+  Client& client = PerRun<Client>();
+  Exchange& exchange = client.exchanges.emplace_back();
+  exchange.deadline = request.timeout > 0 ? clock::RealTime() + request.timeout : qInf();
+  exchange.request = std::move(request);
+  if (!client.waitsForSettle) client.Dispatch(exchange);
+  return exchange.promise.Result();
+}
+
+QByteArray EncodeForm(const Fields& fields) {
+  QByteArrayList pairs;
+  for (const auto& [name, value] : fields) pairs << Escape(name) + '=' + Escape(value);
+  return pairs.join('&');
+}
+
+int PendingCount() { return static_cast<int>(PerRun<Client>().exchanges.size()); }
+
+void Settle(const std::function<int()>& heldByServer) {
+  using namespace std::chrono_literals;
+  Client& client = PerRun<Client>();
+  if (client.exchanges.empty()) return;
+
+  QTimer waker;  // nothing tells the event loop that the server has begun to hold a request
+  waker.start(1ms);
+  const QDeadlineTimer patience(60s);
+  while (!patience.hasExpired()) {
+    if (std::ranges::count_if(client.exchanges, &Exchange::IsInFlight) > heldByServer()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      continue;
+    }
+    const auto next = std::ranges::find_if(client.exchanges, &Exchange::IsUnsent);
+    if (next == client.exchanges.end()) return;
+    client.Dispatch(*next);
+  }
+  log::Fault("A request was neither answered nor held.");
+}
+
+void detail::Start(bool waitsForSettle) { PerRun<Client>().waitsForSettle = waitsForSettle; }
+
+void detail::DeliverArrived() {
+  Client& client = PerRun<Client>();
+  std::list<Exchange> arrived;
+  for (auto next = client.exchanges.begin(); next != client.exchanges.end();) {
+    const auto exchange = next++;
+    if (clock::RealTime() >= exchange->deadline) client.Close(*exchange, {.error = "The request timed out."});
+    if (exchange->response) arrived.splice(arrived.end(), client.exchanges, exchange);
+  }
+  for (Exchange& exchange : arrived) exchange.promise.Resolve(std::move(*exchange.response));
+}
+
+}  // namespace engine::http

@@ -1,0 +1,97 @@
+#include "engine/io/storage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+
+namespace engine {
+
+QString AssetPath(const QString& path) { return ":/qt/qml/Zinto/" + path; }
+
+QUrl AssetUrl(const QString& path) { return QUrl("qrc" + AssetPath(path)); }
+
+QByteArray ReadAsset(const QString& path) {
+  QFile file(AssetPath(path));
+  if (file.open(QIODevice::ReadOnly)) return file.readAll();
+  log::Fault("There is no asset " + path);
+  return {};
+}
+
+namespace storage {
+namespace {
+
+constexpr auto OWNER_ONLY = QFile::ReadOwner | QFile::WriteOwner;
+
+struct State {
+  QString folder;
+};
+
+// Empty for a path that is refused.
+QString Locate(const QString& path) {
+  const QString& folder = PerRun<State>().folder;
+  if (!folder.isEmpty() && !path.startsWith('/') && !path.contains(QChar(0)) && !path.split('/').contains("..")) {
+    return folder + '/' + path;
+  }
+  log::Error("Refused a path outside the data folder: " + path);
+  return {};
+}
+
+bool MakeFolder(const QString& folder) {
+  if (QFileInfo(folder).isDir()) return true;
+  const QString above = QFileInfo(folder).path();
+  return above != folder && MakeFolder(above) && QDir().mkdir(folder, OWNER_ONLY | QFile::ExeOwner);
+}
+
+}  // namespace
+
+bool Exists(const QString& path) { return QFileInfo(Locate(path)).isFile(); }
+
+std::optional<QByteArray> Read(const QString& path) {
+  if (!Exists(path)) return std::nullopt;
+  QFile file(Locate(path));
+  if (file.open(QIODevice::ReadOnly)) return file.readAll();
+  log::Error(QString("Could not read %1: %2").arg(path, file.errorString()));
+  return std::nullopt;
+}
+
+bool Write(const QString& path, const QByteArray& bytes) {
+  const QString location = Locate(path);
+  if (location.isEmpty()) return false;
+  QSaveFile file(location);
+  const bool isWritten = MakeFolder(QFileInfo(location).path()) && file.open(QIODevice::WriteOnly) &&
+                         file.setPermissions(OWNER_ONLY) && file.write(bytes) == bytes.size() && file.commit();
+  if (!isWritten) log::Error(QString("Could not write %1: %2").arg(path, file.errorString()));
+  return isWritten;
+}
+
+void Delete(const QString& path) {
+  if (Exists(path) && !QFile::remove(Locate(path))) log::Error("Could not delete " + path);
+}
+
+QStringList List(const QString& folder) {
+  const QString location = Locate(folder);
+  return location.isEmpty() ? QStringList() : QDir(location).entryList(QDir::Files, QDir::Name);
+}
+
+Task<std::optional<QByteArray>> ReadAsync(QString path) {
+  auto bytes = Read(path);
+  co_await NextFrame();
+  co_return bytes;
+}
+
+Task<bool> WriteAsync(QString path, QByteArray bytes) {
+  const bool isWritten = Write(path, bytes);
+  co_await NextFrame();
+  co_return isWritten;
+}
+
+void ReportDamaged(const QString& path) { log::Error(path + " is damaged, and is treated as absent."); }
+
+void detail::SetFolder(const QString& folder) { PerRun<State>().folder = folder; }
+
+}  // namespace storage
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QtQml/qqml.h>
+
+#include <QImage>
+#include <QQuickPaintedItem>
+
+#include "engine/core/properties.h"
+
+namespace engine {
+
+// Shows pixels that are held in memory: a downloaded picture, a cover being scratched off.
+class Bitmap : public QQuickPaintedItem {
+  Q_OBJECT
+  QML_ELEMENT
+  SHOWN(bool, hasImage)
+  TUNED(Qt::AspectRatioMode, aspect, Qt::KeepAspectRatio)
+  TUNED(qreal, radius)
+
+ public:
+  const QImage& Image() const { return image_; }
+  void SetImage(QImage image);
+
+  void paint(QPainter* painter) override;
+
+ private:
+  QImage image_;
+};
+
+}  // namespace engine

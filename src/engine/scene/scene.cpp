@@ -1,0 +1,147 @@
+#include "engine/scene/scene.h"
+
+#include <QFile>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlIncubator>
+
+#include "engine/core/log.h"
+#include "engine/io/storage.h"
+#include "engine/runtime.h"
+#include "engine/scene/lifecycle.h"
+
+namespace engine {
+namespace {
+
+constexpr float READY_PROGRESS = 0.9f;
+
+struct Templates {
+  QHash<QString, QPointer<QQmlComponent>> byName;  // owned by the QML engine, which they must not outlive
+};
+
+QQmlComponent* Compile(const QString& name, QQmlComponent::CompilationMode mode) {
+  auto& known = PerRun<Templates>().byName[name];
+  // Asking again without waiting finishes a compilation that was begun in the background.
+  if (!known || (known->isLoading() && mode == QQmlComponent::PreferSynchronous)) {
+    QQmlEngine* qml = &Runtime::Current().Qml();
+    known = new QQmlComponent(qml, AssetUrl(name + ".qml"), mode, qml);
+  }
+  return known;
+}
+
+void Attach(QObject* root, QQuickItem* parent) {
+  Lifecycle::Current().Hold(root);
+  root->setParent(parent);
+  if (auto* item = qobject_cast<QQuickItem*>(root)) item->setParentItem(parent);
+}
+
+}  // namespace
+
+bool HasTemplate(const QString& name) { return QFile::exists(AssetPath(name + ".qml")); }
+
+QQmlComponent* Template(const QString& name) {
+  QQmlComponent* source = Compile(name, QQmlComponent::PreferSynchronous);
+  if (source->isReady()) return source;
+  log::Fault(QString("The template %1 did not load: %2").arg(name, source->errorString()));
+  return nullptr;
+}
+
+Task<QQmlComponent*> LoadTemplate(QString name) {
+  const auto mode = Runtime::Current().IsStepped() ? QQmlComponent::PreferSynchronous : QQmlComponent::Asynchronous;
+  const QQmlComponent* source = Compile(name, mode);
+  do {
+    co_await NextFrame();
+  } while (source->isLoading());
+  co_return Template(name);
+}
+
+QQuickItem* detail::Instantiate(QQmlComponent* source, QQuickItem* parent, const QVariantMap& properties,
+                                const QMetaObject& type) {
+  if (!source || !parent) return nullptr;
+
+  QQmlContext* context = source->creationContext();
+  QObject* root = source->beginCreate(context ? context : Runtime::Current().Qml().rootContext());
+  if (root) {
+    Attach(root, parent);
+    source->setInitialProperties(root, properties);
+    source->completeCreate();
+  }
+  if (!root || source->isError() || !root->metaObject()->inherits(&type)) {
+    log::Fault(
+        QString("%1 did not give a %2. %3").arg(source->url().fileName(), type.className(), source->errorString()));
+    Lifecycle::Current().Discard(root);
+    delete root;
+    return nullptr;
+  }
+  Lifecycle::Current().Release(root);
+  return static_cast<QQuickItem*>(root);
+}
+
+void Destroy(QObject* object) {
+  if (object) Lifecycle::Current().DestroyLater(object);
+}
+
+class SceneLoad::Incubator : public QQmlIncubator {
+ public:
+  explicit Incubator(QQuickItem* parent)
+      : QQmlIncubator(Runtime::Current().IsStepped() ? Synchronous : Asynchronous), curtain(new QQuickItem(parent)) {
+    curtain->setVisible(false);
+    curtain->setSize(parent->size());
+  }
+
+  // The scene is made behind this, so that its own `visible` is left as authored.
+  QPointer<QQuickItem> curtain;
+  QObject* root = nullptr;
+
+ protected:
+  void setInitialState(QObject* object) override {
+    root = object;
+    Attach(object, curtain);
+  }
+};
+
+SceneLoad::SceneLoad(const QString& name, QQuickItem* parent, QObject* owner) : QObject(owner), parent_(parent) {
+  Load(name);
+}
+
+SceneLoad::~SceneLoad() {
+  if (!incubator_) return;
+  if (!isActivated_) Lifecycle::Current().Discard(incubator_->root);
+  incubator_->clear();
+  Destroy(incubator_->curtain);
+}
+
+Task<> SceneLoad::Load(QString name) {
+  QQmlComponent* source = co_await LoadTemplate(name);
+  if (source && parent_) {
+    incubator_ = std::make_unique<Incubator>(parent_);
+    source->create(*incubator_);
+    co_await Until([this] { return !incubator_->isLoading(); });
+    for (const QQmlError& error : incubator_->errors()) log::Fault(error.toString());
+  }
+  hasFailed_ = !IsReady();
+}
+
+bool SceneLoad::IsReady() const {
+  return !isActivated_ && incubator_ && incubator_->curtain && incubator_->isReady() &&
+         qobject_cast<QQuickItem*>(incubator_->object());
+}
+
+float SceneLoad::Progress() const {
+  if (isActivated_) return 1;
+  if (IsReady()) return READY_PROGRESS;
+  return incubator_ ? READY_PROGRESS / 2 : 0;
+}
+
+QQuickItem* SceneLoad::Activate() {
+  if (!IsReady()) return nullptr;
+  isActivated_ = true;
+  auto* scene = static_cast<QQuickItem*>(incubator_->object());
+  scene->setParent(parent_);
+  scene->setParentItem(parent_);
+  Destroy(incubator_->curtain);
+  Lifecycle::Current().Release(scene);
+  return scene;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#include "engine/scene/stage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/input/input.h"
+
+namespace engine {
+namespace {
+
+Stage* current = nullptr;
+
+constexpr QSize FIRST_SIZE(540, 960);
+constexpr QSize SMALLEST_SIZE(225, 400);
+constexpr QColor LETTERBOX(0x0b, 0x06, 0x22);
+
+}  // namespace
+
+Stage::Stage() { SetUp(); }
+
+Stage::Stage(QQuickRenderControl* control) : QQuickWindow(control) { SetUp(); }
+
+Stage::~Stage() { current = nullptr; }
+
+Stage& Stage::Current() { return *current; }
+
+void Stage::SetUp() {
+  current = this;
+  canvas_ = new QQuickItem(contentItem());
+  canvas_->setTransformOrigin(QQuickItem::TopLeft);
+  for (QQuickItem*& layer : layers_) layer = new QQuickItem(canvas_);
+
+  setColor(LETTERBOX);
+  setMinimumSize(SMALLEST_SIZE);
+  resize(FIRST_SIZE);
+  FitCanvas();
+  connect(this, &QWindow::widthChanged, this, &Stage::FitCanvas);
+  connect(this, &QWindow::heightChanged, this, &Stage::FitCanvas);
+}
+
+void Stage::FitCanvas() {
+  if (size().isEmpty()) return;
+  const qreal scale = std::min(width() / CANVAS_WIDTH, height() / CANVAS_HEIGHT);
+  const qreal margin = std::floor((width() - CANVAS_WIDTH * scale) / 2);
+  contentItem()->setSize(size());
+  canvas_->setScale(scale);
+  canvas_->setX(margin);
+  canvas_->setSize({CANVAS_WIDTH, height() / scale});
+  canvas_->setClip(margin > 0);
+  for (QQuickItem* layer : layers_) layer->setSize(canvas_->size());
+  Q_EMIT CanvasFitted();
+}
+
+void Stage::DrawIfChanged() {
+  if (!std::exchange(hasChanged_, false)) return;
+  QEvent request(QEvent::UpdateRequest);
+  QQuickWindow::event(&request);
+}
+
+bool Stage::event(QEvent* event) {
+  if (event->type() == QEvent::UpdateRequest) return hasChanged_ = true;
+  return input::detail::Route(event, [&] { return QQuickWindow::event(event); });
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <array>
+
+class QQuickRenderControl;
+
+namespace engine {
+
+inline constexpr qreal CANVAS_WIDTH = 1080;
+inline constexpr qreal CANVAS_HEIGHT = 1920;  // the least; a taller window gives more
+
+// Full-canvas items to put things in, from back to front. Only Sheet is above the input switches.
+enum class Layer { Hub, Game, GameOverlay, Loading, Onboarding, Popup, Effect, Wait, Cover, Sheet };
+
+// The window, with the canvas scaled to fit it.
+class Stage : public QQuickWindow {
+  Q_OBJECT
+
+ public:
+  Stage();
+  // With a render control it is never shown, and draws only when that is told to.
+  explicit Stage(QQuickRenderControl* control);
+  ~Stage() override;
+
+  static Stage& Current();
+
+  QQuickItem* Canvas() const { return canvas_; }
+  QQuickItem* LayerItem(Layer layer) const { return layers_[static_cast<std::size_t>(layer)]; }
+
+  // Draws if anything has changed. Nothing else draws, which holds the window to the app's frame rate.
+  void DrawIfChanged();
+
+ Q_SIGNALS:
+  void CanvasFitted();
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  void SetUp();
+  void FitCanvas();
+
+  QQuickItem* canvas_ = nullptr;
+  std::array<QQuickItem*, static_cast<std::size_t>(Layer::Sheet) + 1> layers_{};
+  bool hasChanged_ = false;
+};
+
+inline QQuickItem* LayerItem(Layer layer) { return Stage::Current().LayerItem(layer); }
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QFileInfo>
+#include <csignal>
+
+#include "engine/core/device.h"
+#include "engine/io/http.h"
+#include "engine/io/preferences.h"
+#include "engine/io/storage.h"
+#include "tests/robot/rig.h"
+
+namespace engine {
+namespace {
+
+TEST(Storage, AKillDuringAWriteLeavesTheOldOrTheNewFile) {
+  robot::Rig rig;
+  rig.Start();
+  const QByteArray versions[] = {QByteArray(2 << 20, 'a'), QByteArray(3 << 20, 'b')};
+  ASSERT_TRUE(storage::Write("deep/file", versions[0]));
+
+  for (int round = 0; round < 20; ++round) {
+    const pid_t writer = fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+      for (bool isNew = true;; isNew = !isNew) storage::Write("deep/file", versions[isNew]);
+    }
+    usleep(2000 + round * 700);
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    const auto bytes = storage::Read("deep/file");
+    ASSERT_TRUE(bytes == versions[0] || bytes == versions[1]);
+  }
+  EXPECT_FALSE(QFileInfo(rig.DataFolder() + "/deep/file").permissions() & (QFile::ReadGroup | QFile::ReadOther));
+  EXPECT_FALSE(storage::Write("../outside", "x"));
+}
+
+TEST(Preferences, LastThroughARestartAndStartAfreshWhenDamaged) {
+  robot::Rig rig;
+  rig.Start();
+  preferences::SetInt("int", -3);
+  preferences::SetFloat("float", 2);
+  preferences::SetString("text", "7");
+  rig.Restart();
+  EXPECT_EQ(preferences::GetInt("int"), -3);
+  EXPECT_EQ(preferences::GetFloat("float"), 2);
+  EXPECT_EQ(preferences::GetInt("text", 9), 9);
+
+  storage::Write("preferences.json", "{\"int\":");
+  rig.Restart();
+  EXPECT_FALSE(preferences::Has("int"));
+  EXPECT_TRUE(rig.HasLogged("damaged"));
+}
+
+NAMED_ENUM(Colour, None = -1, Red, Green = 5, Blue);
+
+struct Sample {
+  int count = 4;
+  float amount = 0;
+  Colour colour = Colour::None;
+  std::optional<std::vector<QString>> names;
+
+  void Describe(auto& field) { field("count", count)("amount", amount)("colour", colour)("names", names); }
+};
+
+TEST(Json, RecordsAreLenientAboutFormAndStrictAboutType) {
+  const auto sample = FromJsonText<Sample>(R"({"count":null,"Amount":"0.1","colour":"blue","names":[],"more":1})");
+  ASSERT_TRUE(sample);
+  EXPECT_EQ(JsonText(ToJson(*sample)), R"({"count":4,"amount":0.1,"colour":6,"names":[]})");
+
+  for (const QByteArray& text :
+       QByteArrayList{"", "null", "[]", R"({"count":1.5})", R"({"count":1e12})", R"({"amount":1e99})",
+                      R"({"colour":"pink"})", R"({"names":{}})", QByteArray(100000, '[')}) {
+    EXPECT_FALSE(FromJsonText<Sample>(text)) << text.left(30).toStdString();
+  }
+}
+
+TEST(Links, OnlyWebAddressesAreOpenedOrFetched) {
+  robot::Rig rig;
+  rig.Start();
+  for (const char* address : {"", "file:///etc/passwd", "javascript:alert(1)", "mailto:a@b.example", "-x", "http://"}) {
+    EXPECT_FALSE(OpenLink(address)) << address;
+    EXPECT_EQ(rig.Await(http::Send({.url = address})).status, 0) << address;
+  }
+  EXPECT_TRUE(OpenLink("https://shop.example/a?b=c"));
+  EXPECT_THAT(rig.OpenedLinks(), testing::ElementsAre("https://shop.example/a?b=c"));
+  EXPECT_EQ(http::EncodeForm({{"a b", "1+2=ü~"}, {"c", ""}}), "a+b=1%2B2%3D%C3%BC~&c=");
+}
+
+}  // namespace
+}  // namespace engine

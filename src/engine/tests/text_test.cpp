@@ -1,0 +1,49 @@
+#include <gmock/gmock.h>
+
+#include "engine/text/date_text.h"
+#include "engine/text/number_text.h"
+#include "tests/robot/rig.h"
+
+namespace engine {
+namespace {
+
+TEST(Texts, Numbers) {
+  const std::pair<QString, const char*> cases[] = {
+      {NumberText(12.3f), "12.3"},
+      {NumberText(10), "10"},
+      {NumberText(-0.0f), "0"},
+      {NumberText(12345678.0f), "1.234568E+07"},
+      {NumberText(0.00001f), "1E-05"},
+      {ShortestText(0.1f), "0.1"},
+      {FormatNumber(150.25f, "0.0"), "150.3"},
+      {FormatNumber(-0.15f, "0.0"), "-0.2"},
+      {FormatNumber(-0.004f, "0.##"), "0"},
+      {FormatNumber(9.996f, "F2"), "10.00"},
+      {FormatNumber(2.5f, "F0"), "3"},
+      {FormatNumber(0.02f, "$0.####"), "$0.02"},
+      {FormatNumber(12.3f, "0.#########"), "12.3"},
+      {FormatNumber(0.0f, "0.0000"), "0.0000"},
+      {FormatNumber(0.05f, "0.0"), "0.1"},
+      {FormatNumber(7, "00"), "07"},
+      {Format("{1} {0} {2}", "{1}", 2.5f), "2.5 {1} {2}"},
+  };
+  for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, QString(expected));
+  EXPECT_EQ(RoundToInt(2.5), 2);
+  EXPECT_EQ(RoundToInt(1e30), std::numeric_limits<int>::max());
+}
+
+TEST(Texts, Dates) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"2026-03-01 18:05:09Z", "2026-03-01 18:05:09Z"}, {"2026-03-01T21:05:09.1234567+03:00", "2026-03-01 18:05:09Z"},
+      {"03/01/2026 18:05:09", "2026-03-01 18:05:09Z"},  {"6000-01-01", "6000-01-01 00:00:00Z"},
+      {"0001-01-01T00:00:00", "0001-01-01 00:00:00Z"},
+  };
+  for (const auto& [text, expected] : cases)
+    EXPECT_EQ(UniversalText(ParseDate(text).value_or(QDateTime())), QString(expected));
+  EXPECT_EQ(RoundTripText(*ParseDate("2026-03-01T18:05:09.25Z")), "2026-03-01T18:05:09.2500000Z");
+  EXPECT_FALSE(ParseDate("2026-02-30 00:00:00Z"));
+  EXPECT_FALSE(ParseDate(""));
+}
+
+}  // namespace
+}  // namespace engine

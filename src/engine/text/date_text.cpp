@@ -1,0 +1,49 @@
+#include "engine/text/date_text.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+constexpr const char* GENERAL_PATTERN = "MM/dd/yyyy HH:mm:ss";
+
+QString TwoDigits(qint64 number) { return QString::number(number).rightJustified(2, '0'); }
+
+}  // namespace
+
+QString UniversalText(const QDateTime& time) { return time.toString("yyyy-MM-dd HH:mm:ss") + 'Z'; }
+
+QString RoundTripText(const QDateTime& time) {
+  const int minutes = time.offsetFromUtc() / 60;
+  const QString offset = (minutes < 0 ? "-" : "+") + MinutesText(std::abs(minutes));
+  return time.toString("yyyy-MM-ddTHH:mm:ss.zzz") + "0000" + (time.timeSpec() == Qt::UTC ? "Z" : offset);
+}
+
+QString GeneralText(const QDateTime& time) { return time.toString(GENERAL_PATTERN); }
+
+std::optional<QDateTime> ParseDate(const QString& text) {
+  QString iso = text.trimmed();
+  if (const QDate date = QDate::fromString(iso.left(10), "MM/dd/yyyy"); date.isValid())
+    iso.replace(0, 10, date.toString(Qt::ISODate));
+  if (iso.size() == 10) iso += "T00:00:00";
+  // Read as local first, a time could fall into the hour that daylight saving skips.
+  const QString clock = iso.mid(11);
+  if (!clock.endsWith('Z') && !clock.contains('+') && !clock.contains('-')) iso += 'Z';
+
+  const QDateTime time = QDateTime::fromString(iso, Qt::ISODateWithMs);
+  return time.isValid() ? std::optional(time.toUTC()) : std::nullopt;
+}
+
+QDateTime MinDate() { return {QDate(1, 1, 1), QTime(0, 0), Qt::UTC}; }
+
+QString MinutesText(int seconds) {
+  seconds = std::max(0, seconds);
+  return TwoDigits(seconds / 60) + ':' + TwoDigits(seconds % 60);
+}
+
+QString HoursText(qint64 seconds) {
+  seconds = std::max<qint64>(0, seconds);
+  return TwoDigits(seconds / 3600) + ':' + MinutesText(static_cast<int>(seconds % 3600));
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+namespace engine {
+
+// The "u" pattern, "2026-03-01 18:05:09Z". The fields are written as they stand, also those of a local time.
+QString UniversalText(const QDateTime& time);
+// The "o" pattern, "2026-03-01T18:05:09.1230000Z", with the offset for a time that is not UTC.
+QString RoundTripText(const QDateTime& time);
+// The invariant general pattern, "03/01/2026 18:05:09".
+QString GeneralText(const QDateTime& time);
+
+// Reads those three and ISO 8601, and gives UTC. A text that names no zone is taken as UTC.
+std::optional<QDateTime> ParseDate(const QString& text);
+
+// The first instant of the year 1.
+QDateTime MinDate();
+
+// "01:12" and "05:03:09"; the first field takes whatever does not fit the others, and less than nothing is zero.
+QString MinutesText(int seconds);
+QString HoursText(qint64 seconds);
+
+}  // namespace engine
