@@ -134,8 +134,7 @@ std::vector<Standing> Standings(Context& context, const std::string& name) {
            {name})) {
     standings.push_back(ToStanding(row, row["score"].Int()));
   }
-  for (int arrival = 0; Standing & standing : standings) standing.rank = ++arrival;
-  std::ranges::sort(standings, {}, [](const Standing& standing) { return std::pair(-standing.score, standing.rank); });
+  std::ranges::stable_sort(standings, std::greater<>(), &Standing::score);
   for (int rank = 0; Standing & standing : standings) standing.rank = ++rank;
   return standings;
 }
