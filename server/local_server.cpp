@@ -13,7 +13,13 @@
 #include "server/core/http_listener.h"
 #include "server/core/tokens.h"
 #include "server/games/leaderboards.h"
+#include "server/payments/methods.h"
+#include "server/payments/payouts.h"
 #include "server/player/profile.h"
+#include "server/rewards/daily_rewards.h"
+#include "server/rewards/draws.h"
+#include "server/store/purchases.h"
+#include "server/tasks/tasks.h"
 #include "server/topics.h"
 #include "server/wallet/wallet.h"
 
@@ -156,6 +162,32 @@ void LocalServer::SetVerified(bool verified) {
 
 void LocalServer::CompleteTutorialStep(int step) {
   Transact([&](Context& context, PlayerId player) { server::CompleteTutorialStep(context, player, step); });
+}
+
+void LocalServer::SetCalendarDay(int day) {
+  Transact([&](Context& context, PlayerId player) { server::SetCalendarDay(context, player, day); });
+}
+
+void LocalServer::GrantSpin(int placement) {
+  Transact([&](Context& context, PlayerId player) {
+    server::GrantSpin(context, player, static_cast<WheelPlacement>(placement));
+  });
+}
+
+void LocalServer::CompleteTask(int task) {
+  Transact([&](Context& context, PlayerId player) { server::CompleteTask(context, player, task); });
+}
+
+void LocalServer::Purchase(const std::string& product) {
+  Transact([&](Context& context, PlayerId player) { server::Purchase(context, player, product); });
+}
+
+void LocalServer::LinkAccount(int method, const std::string& account) {
+  Transact([&](Context& context, PlayerId player) { server::LinkAccount(context, player, method, account); });
+}
+
+void LocalServer::SettlePayouts(PayoutStatus outcome) {
+  Transact([&](Context& context, PlayerId player) { server::SettlePayouts(context, player, outcome); });
 }
 
 void LocalServer::Transact(const std::function<void(Context&)>& work) { state_->Transact(work); }

@@ -13,6 +13,7 @@
 #include "server/core/traffic.h"
 #include "server/games/standing.h"
 #include "server/options.h"
+#include "server/payments/payout_status.h"
 #include "server/wallet/balances.h"
 
 namespace server {
@@ -67,6 +68,15 @@ class LocalServer {
   void SetVerified(bool verified);
   // Marks a tutorial step, from 1 to 10, as done.
   void CompleteTutorialStep(int step);
+  // Makes today that day of the reward calendar, from 1 to 7, with all earlier days claimed.
+  void SetCalendarDay(int day);
+  // The right to one spin of the tasks' wheel (0) or the calendar's (1).
+  void GrantSpin(int placement);
+  // By the ids in data/tasks.json, data/products.json and data/payment_methods.json.
+  void CompleteTask(int task);
+  void Purchase(const std::string& product);
+  void LinkAccount(int method, const std::string& account);
+  void SettlePayouts(PayoutStatus outcome = PayoutStatus::Completed);
 
   // For all else: runs rules of the topics in one transaction.
   void Transact(const std::function<void(Context&)>& work);

@@ -51,6 +51,7 @@ class Served : public testing::Test {
 
   // A route is a method and a path with its query: "GET api/v1/wallet/". `Kit` and `Api` add the "api/v1/".
   Answer Send(const std::string& route, const Fields& headers = {}, const Fields& form = {}) const;
+  Answer Visit(const std::string& url) const { return Send("GET " + url.substr(server->BaseUrl().size())); }
   // Adds a "hash" over the values of the form.
   Answer Kit(const std::string& route, const std::string& bearer, Fields form = {}) const;
   // Adds the signed-in player's tokens and a nonce.
