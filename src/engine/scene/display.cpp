@@ -2,6 +2,7 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <QtMath>
 #include <cmath>
 
 #include "engine/scene/stage.h"
@@ -17,6 +18,8 @@ Display::Display() {
   refresh();
   connect(&Stage::Current(), &Stage::CanvasFitted, this, refresh);
 }
+
+QSize Display::pixels(qreal width, qreal height) { return QSize(qCeil(width), qCeil(height)).expandedTo({1, 1}); }
 
 QUrl Display::tinted(const QUrl& picture, const QColor& colour) {
   if (picture.isEmpty()) return {};

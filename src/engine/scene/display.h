@@ -21,6 +21,8 @@ class Display : public QObject {
  public:
   Display();
 
+  // Rounded up, and never empty: to an Image an empty size means the picture's own.
+  Q_INVOKABLE static QSize pixels(qreal width, qreal height);
   // The address of a picture's shape, filled with one colour.
   Q_INVOKABLE static QUrl tinted(const QUrl& picture, const QColor& colour);
 };

@@ -1,0 +1,7 @@
+SlabButton {
+    implicitWidth: Theme.touch
+    implicitHeight: Theme.touch
+    color: Theme.accent
+    size: height * 0.48
+    lip: 9
+}

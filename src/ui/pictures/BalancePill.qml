@@ -1,0 +1,17 @@
+import QtQuick
+
+Item {
+    id: root
+
+    property alias currency: icon.currency
+    property alias text: label.text
+    readonly property alias icon: icon
+    readonly property alias label: label
+
+    implicitWidth: 280
+    implicitHeight: 84
+
+    Well { anchors.fill: parent; anchors.margins: 5; border.width: 2; border.color: Theme.panel }
+    CurrencyIcon { id: icon; size: root.height }
+    Label { id: label; anchors.fill: parent; anchors.leftMargin: root.height + 4; anchors.rightMargin: 24; size: root.height * 0.52 }
+}

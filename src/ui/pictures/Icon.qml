@@ -1,0 +1,20 @@
+import QtQuick
+import Zinto.Engine
+
+// One of art/icons by name, or any shape by its address, in one colour.
+Item {
+    id: root
+
+    property string name
+    property url shape: name === "" ? "" : "qrc:/qt/qml/Zinto/Ui/art/icons/" + name + ".svg"
+    property color color: "white"
+    property real size: 64
+
+    implicitWidth: size
+    implicitHeight: size
+
+    Picture {
+        anchors.fill: parent
+        source: Display.tinted(root.shape, root.color)
+    }
+}

@@ -1,0 +1,11 @@
+import QtQuick
+
+// Titles, numbers and captions of buttons.
+TermText {
+    size: Theme.labelSize
+    font.family: Theme.titleFont
+    font.weight: Font.ExtraBold
+    fontSizeMode: wrapMode === Text.NoWrap ? Text.HorizontalFit : Text.FixedSize
+    // The face sits high in its line.
+    topPadding: size * 0.16
+}
