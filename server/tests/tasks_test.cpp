@@ -125,6 +125,7 @@ TEST_F(Tasks, EveryCampaignHasItsPicturesAndTasksWhosePagesOpen) {
       EXPECT_FALSE(QImage::fromData(QByteArray::fromStdString(png), "PNG").isNull()) << campaign;
     }
   }
+  EXPECT_EQ(Visit(server->BaseUrl() + "pictures/badge/coin.png").content_type, "image/png");
   for (const char* path : {"pictures/logo/nobody.png", "pictures/none/coin.png", "pictures/../data/tasks.json"}) {
     EXPECT_EQ(Visit(server->BaseUrl() + path).status, 404) << path;
   }

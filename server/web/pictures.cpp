@@ -16,7 +16,7 @@ namespace {
 
 // A name's font size: as large as the room beside the emblem allows.
 constexpr int LARGEST_NAME_SIZE = 120;
-constexpr int NAME_ROOM = 860;
+constexpr int NAME_ROOM = 800;
 // Light compression: other requests wait while a picture is drawn.
 constexpr int PNG_QUALITY = 80;
 
