@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,9 @@ struct Secrets {
   std::string kit_user_name;
   std::string kit_password;
   std::string kit_scope;
+
+  // From the "secrets" section of the settings. What is missing there is empty.
+  static Secrets FromSettings(const nlohmann::ordered_json& settings);
 };
 
 struct Options {

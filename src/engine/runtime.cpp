@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 
 #include "engine/core/device.h"
 #include "engine/core/log.h"
@@ -26,6 +27,8 @@ namespace engine {
 namespace {
 
 Runtime* current = nullptr;
+
+volatile std::sig_atomic_t isAskedToEnd = false;
 
 constexpr double FRAME_SECONDS = 1.0 / FRAME_RATE;
 // After a stall the app goes on from where it was, instead of leaping ahead.
@@ -125,12 +128,14 @@ void Runtime::Show() {
   QObject::connect(pacer_.get(), &QTimer::timeout, [this] { Tick(); });
   QObject::connect(stage_.get(), &QWindow::windowStateChanged, pacer_.get(),
                    [this](Qt::WindowState state) { SetInBackground(state == Qt::WindowMinimized); });
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isAskedToEnd = true; });
   stage_->show();
   lastTick_ = nextTick_ = SteadySeconds();
   pacer_->start(0);
 }
 
 void Runtime::Tick() {
+  if (isAskedToEnd) return Quit();
   const double now = SteadySeconds();
   const double seconds = now - std::exchange(lastTick_, now);
   if (!isInBackground_) {
