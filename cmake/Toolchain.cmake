@@ -13,6 +13,7 @@ find_package(fmt REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(GTest REQUIRED)
 find_package(PkgConfig REQUIRED)
+pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 include(GoogleTest)
 
 add_compile_options(-fPIC -Wall -Wextra -Wno-missing-field-initializers -Wno-unqualified-std-cast-call)
