@@ -6,6 +6,7 @@
 #   *.h *.cpp            sources, at any depth (a main.cpp is left for its own program)
 #   *.qml                templates, at any depth; all lie side by side in the module
 #   art/ data/ terms/    embedded under :/qt/qml/Zinto/<Name>/
+#   sounds.tsv           synthesised and embedded there too (docs/sounds.md)
 #   tests/               the program <name>_tests, whose tests carry the label <name>
 #
 # USES names the folders below that it includes from. Its tests get the rig and TEST_USES; JOURNEYS gives them the
@@ -38,6 +39,8 @@ function(zinto_folder name)
     qt_add_resources(${target} ${name}_assets PREFIX /qt/qml/Zinto/${module} FILES ${assets})
   endif()
 
+  _zinto_sounds(${target} ${module})
+
   _zinto_find(tests tests/*.h tests/*.cpp)
   if(tests)
     add_executable(${name}_tests EXCLUDE_FROM_ALL ${tests})
@@ -60,6 +63,21 @@ endfunction()
 function(_zinto_find result)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})
   set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
+function(_zinto_sounds target module)
+  file(GLOB table CONFIGURE_DEPENDS sound[s].tsv)
+  if(NOT table)
+    return()
+  endif()
+  set(bank ${CMAKE_CURRENT_BINARY_DIR}/sounds.bank ${CMAKE_CURRENT_BINARY_DIR}/sounds.json)
+  add_custom_command(
+    OUTPUT ${bank}
+    COMMAND zinto_synth ${table} --bank ${CMAKE_CURRENT_BINARY_DIR}
+    DEPENDS zinto_synth ${table}
+    COMMENT "Synthesising the sounds of Zinto.${module}")
+  qt_add_resources(${target} ${target}_sounds PREFIX /qt/qml/Zinto/${module} BASE ${CMAKE_CURRENT_BINARY_DIR}
+                   FILES ${bank})
 endfunction()
 
 function(_zinto_qml_module target module sources uses)

@@ -115,8 +115,6 @@ class SoundOperation {
 };
 
 // An operation that has no source and makes no sound.
-struct StubSoundOperation : SoundOperation {
-  using SoundOperation::SoundOperation;
-};
+struct StubSoundOperation : SoundOperation {};
 
 }  // namespace audio
