@@ -10,8 +10,8 @@ namespace {
 
 // Loops lie under the effects, and music under both. The peak leaves room for sounds that fall together.
 constexpr double EFFECT_LOUDNESS = 0.13;
-constexpr double LOOP_LOUDNESS = 0.07;
-constexpr double MUSIC_LOUDNESS = 0.06;
+constexpr double LOOP_LOUDNESS = 0.085;
+constexpr double MUSIC_LOUDNESS = 0.08;
 constexpr double HIGHEST_PEAK = 0.6;
 constexpr double HIGHEST_VOLUME = 1.5;
 
