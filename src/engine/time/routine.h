@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "engine/core/callback.h"
+#include "engine/core/event.h"
 #include "engine/core/per_run.h"
 #include "engine/time/flow.h"
 
@@ -121,6 +122,18 @@ class Promise {
 
   std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
 };
+
+// Over at the event's next raise, with its argument if it has one.
+template <class... Args>
+auto NextRaise(Event<Args...>& event) {
+  Promise<Args...> promise;
+  const auto subscription = std::make_shared<Subscription>();
+  *subscription = event.Listen(App(), [promise, subscription](Args... args) {
+    subscription->Remove();
+    promise.Resolve(args...);
+  });
+  return promise.Result();
+}
 
 // Something to co_await that is checked once a frame.
 struct Wait {

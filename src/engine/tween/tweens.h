@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/properties.h"
 #include "engine/tween/tween.h"
 
 // Motion whose target is known only at run time. A null target gives an empty tween. Positions are in the
@@ -14,8 +15,15 @@ namespace engine::tween {
 
 // Any writable property that is a number, a point, a size, a 3D vector or a colour.
 Tween Property(QObject* target, const char* name, const QVariant& to, float seconds);
-// For everything else: counters, SHOWN values, bodies.
+// For everything else: counters, bodies.
 Tween Value(QObject* owner, float from, float to, float seconds, std::function<void(float)> apply);
+
+// A SHOWN number of the owner, from what it is now.
+template <class T>
+Tween To(QObject* owner, Shown<T>& number, float to, float seconds) {
+  return Value(owner, static_cast<float>(*number), to, seconds,
+               [&number](float value) { number = static_cast<T>(value); });
+}
 
 Tween MoveX(QQuickItem* item, qreal x, float seconds);
 Tween MoveY(QQuickItem* item, qreal y, float seconds);
