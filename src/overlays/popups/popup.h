@@ -15,8 +15,6 @@ class IPopup : public engine::Component {
   // Ends with the request's onClosed, which may already show this popup again. Does nothing unless it is shown.
   void Hide();
 
-  engine::Event<> OnHidden;
-
  protected:
   // It is active by now, and may Hide at once. Wire the buttons with ListenWhileActive, before or after the opening
   // motion: Hide takes them off again. Clean up in OnDisabled.
