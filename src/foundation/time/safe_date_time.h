@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDateTime>
+
+#include "engine/time/routine.h"
+
+namespace foundation {
+
+// The clock of every rule about days and deadlines: the world-time service's UTC, moved on by the device's uptime.
+// Until that has answered, or when it fails, it is the device's UTC. For the main thread.
+class SafeDateTime {
+ public:
+  static void Initialize();
+  static engine::Task<> FetchDate();
+
+  static QDateTime UtcNow();
+  // In milliseconds, since the clock's first use.
+  static float RealTimeSinceStartup();
+};
+
+}  // namespace foundation
