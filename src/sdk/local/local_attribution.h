@@ -16,7 +16,9 @@ class LocalAttribution final : public QObject, public Attribution {
   std::vector<AttributionEvent> events;
   std::vector<AdRevenue> adRevenues;
 
-  void AddSessionCallbackParameter(const QString& key, const QString& value) override { sessionParameters[key] = value; }
+  void AddSessionCallbackParameter(const QString& key, const QString& value) override {
+    sessionParameters[key] = value;
+  }
   void Start(const AttributionConfig& config) override { startedWith = config; }
   void TrackEvent(const AttributionEvent& event) override { events.push_back(event); }
   void TrackAdRevenue(const AdRevenue& revenue) override { adRevenues.push_back(revenue); }
