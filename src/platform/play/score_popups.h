@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+
+#include "engine/scene/component.h"
+
+namespace platform {
+
+// Texts that pop up, rise and fade: "+50", "-5 s". Lay one `ScorePopups {}` over the board; it takes no input.
+class ScorePopups : public engine::Component {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  struct Look {
+    QColor color{};  // gold unless given
+    qreal size = 72;
+    qreal rise = 170;
+    float seconds = 0.9f;
+  };
+
+  // At a point of the canvas (see engine::CanvasCentre), but never over its side edges.
+  void Show(const QString& text, QPointF canvasPoint, const Look& look);
+  void Show(const QString& text, QPointF canvasPoint) { Show(text, canvasPoint, {}); }
+  // With its sign; red when negative.
+  void ShowPoints(int points, QPointF canvasPoint);
+};
+
+}  // namespace platform
