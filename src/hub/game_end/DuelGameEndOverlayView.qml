@@ -42,7 +42,7 @@ DuelGameEndOverlay {
 
             Caption { x: 56; y: 30; term: "GameEnd/Score" }
             Label { objectName: "Score"; x: 56; y: 68; width: 600; height: 110; text: root.score; size: 104; color: Theme.token; horizontalAlignment: Text.AlignLeft }
-            EarningWell { objectName: "GameTokens"; x: 48; y: 196; term: "GameEnd/Tokens"; text: root.earnedZintoWithScoreText; border.width: 3; border.color: root.outcomeColor }
+            EarningWell { objectName: "GameTokens"; x: 48; y: 196; term: "GameEnd/Tokens"; text: root.earnedZintoWithScoreText }
             SoftDollarContainerView { id: money; x: 516; y: 196; isFreeGameEnd: false }
 
             Ball {

@@ -35,6 +35,7 @@ Item {
         y: 290 - root.lift
         size: 250
         icon: root.avatar
+        ring: root.isWinner ? Theme.token : Theme.quiet
 
         Picture { x: 60; y: -104; width: 130; height: 130; source: "art/crown.svg"; visible: root.isWinner; scale: root.rise }
     }

@@ -4,6 +4,8 @@ import Zinto.Hub
 GameCardAnimationController {
     id: root
     property url art
+    // The largest scale it is shown at: the art is drawn that large, to stay sharp.
+    property real detail: scale
     property int floatTime: 1500
     width: 360
     height: 260
@@ -17,7 +19,7 @@ GameCardAnimationController {
         width: root.width
         height: root.height
 
-        Loader { anchors.fill: parent; source: root.art }
+        Loader { anchors.centerIn: parent; width: root.width * root.detail; height: root.height * root.detail; scale: 1 / root.detail; source: root.art }
 
         SequentialAnimation on y {
             running: root.visible

@@ -11,21 +11,21 @@ GameCard {
     readonly property bool isAlone: cardCount === 1
     objectName: "Card_" + gameName
     width: isWide ? 1000 : 486
-    height: isAlone ? 860 : 346
+    height: isAlone ? 900 : 346
     gameIconObjectRect: icon
 
     Slab {
         anchors.fill: parent
         color: root.color
 
-        Rays { anchors.centerIn: icon; size: 820; visible: root.isAlone; color: "white"; opacity: 0.5 }
+        Rays { anchors.centerIn: icon; size: 780; visible: root.isAlone; color: "white"; opacity: 0.5 }
         Glow { anchors.centerIn: icon; size: root.isAlone ? 800 : 300; color: "white"; opacity: 0.45 }
         Shine { playing: root.awaitsDailyPlay; strength: 0.22; restTime: 2600 + 370 * root.place }
 
         GameCardIcon {
             id: icon
             x: (root.isWide && !root.isAlone ? 730 : root.isAlone ? 500 : 262) - width / 2
-            y: (root.isAlone ? 340 : root.isWide ? 168 : 132) - height / 2
+            y: (root.isAlone ? 400 : root.isWide ? 168 : 132) - height / 2
             scale: root.isAlone ? 2.2 : root.isWide ? 1.2 : 0.92
             art: root.art
             floatTime: 1500 + 130 * root.place
@@ -34,7 +34,7 @@ GameCard {
         Label {
             id: name
             x: root.isWide ? 56 : 34
-            y: root.isAlone ? 680 : root.isWide ? 104 : 244
+            y: root.isAlone ? 720 : root.isWide ? 104 : 244
             width: root.isAlone ? 700 : root.isWide ? 430 : 340
             height: size * 1.25
             term: root.nameTerm

@@ -12,5 +12,5 @@ PlatformGamesCanvas {
 
     GameCardsOverlayView { id: cards }
     FreeGameEnterOverlayView { id: panel }
-    GameCardIcon { id: icon; visible: false; art: root.cardIconArt }
+    GameCardIcon { id: icon; visible: false; art: root.cardIconArt; detail: 2.5 }
 }

@@ -96,7 +96,7 @@ class Game : public QObject {
 
   QString gameNameLocalizationKey;
   QColor gameColor;
-  QUrl gameCardIconObject;  // a template for a Loader: the card's art, drawn for 360 x 260
+  QUrl gameCardIconObject;  // a template for a Loader: the card's art, which fills any size in the ratio 360 : 260
   QString gameCardSound;    // for audio::Sound; may be empty
   QUrl iconSprite;
   QUrl freeGameTitleSprite;
