@@ -9,6 +9,7 @@ TextFieldBase {
     property alias maximumLength: line.maximumLength
     property alias inputMethodHints: line.inputMethodHints
     property alias readOnly: line.readOnly
+    property alias color: line.color
     property alias horizontalAlignment: line.horizontalAlignment
     property bool hasError: false
     readonly property alias text: line.text

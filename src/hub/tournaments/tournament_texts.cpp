@@ -1,0 +1,20 @@
+#include "hub/tournaments/tournament_texts.h"
+
+#include "engine/text/date_text.h"
+#include "engine/text/number_text.h"
+
+namespace hub {
+
+QString TimeLeftText(double seconds, const QString& dayWord) {
+  constexpr qint64 DAY = 24 * 3600;
+  const auto whole = static_cast<qint64>(seconds);
+  return whole >= DAY ? engine::Format("{0} {1}", whole / DAY, dayWord) : engine::HoursText(whole);
+}
+
+QString PrizeSumText(const backend::Session& session) {
+  float sum = 0;
+  for (const auto& row : session.reward.rewardRows) sum += row.SoftDollar;
+  return '$' + engine::NumberText(sum, engine::Culture::Device);
+}
+
+}  // namespace hub
