@@ -8,12 +8,12 @@
 namespace backend {
 
 class EarningsHistoryProvider;
-class ExperienceProvider;
 class ScratchCardProvider;
 class SubscriptionStatus;
 class SurveyProvider;
 class UserAvatarsProvider;
 class UserDetailsProvider;
+class UserExperienceProvider;
 class UserTutorialProgressProvider;
 
 // The signed-in player. One that a later sign-in has replaced lives on with its providers until the app stops, so
@@ -51,7 +51,7 @@ class User : public QObject {
   backend::EarningsHistoryProvider* EarningsHistoryProvider = nullptr;
   backend::ScratchCardProvider* ScratchCardProvider = nullptr;
   backend::SubscriptionStatus* SubscriptionStatus = nullptr;
-  backend::ExperienceProvider* ExperienceProvider = nullptr;
+  UserExperienceProvider* ExperienceProvider = nullptr;
 
   void SetWallet(const backend::GameWallet& wallet);
   void SetEMail(const QString& eMail) { EMail = eMail; }

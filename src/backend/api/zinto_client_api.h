@@ -35,6 +35,8 @@ class ZintoClientApi {
 
   // Draw from the argument: during a sign-in it is raised before StaticClient is the new user.
   static inline engine::Event<const GameWallet&> OnWalletUpdated;
+  // With the previous user, as soon as StaticClient is the new one. It may be the same account.
+  static inline engine::Event<User&> OnUserReplaced;
   static inline engine::Event<> OnClientAuthenticated;
   // After every purchase, with the product's id.
   static inline engine::Event<const QString&> OnSubscriptionBought;

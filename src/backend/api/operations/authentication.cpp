@@ -1,0 +1,104 @@
+#include "backend/api/api_settings.h"
+#include "backend/api/encryption.h"
+#include "backend/api/transport/operation.h"
+#include "backend/kit/corvane_client_api.h"
+#include "engine/core/device.h"
+#include "foundation/time/safe_date_time.h"
+
+namespace backend {
+
+namespace {
+
+constexpr float REFRESH_POLL_SECONDS = 0.1f;
+
+struct State {
+  QPointer<User> user;
+  bool isTokenRefreshing = false;
+};
+
+State& Current() { return engine::PerRun<State>(); }
+
+RequiredHeader SecretKey() {
+  const auto& settings = ApiSettings::SharedSettings();
+  return {"x_secret_key", settings ? std::optional(settings->ClientSecret) : std::nullopt};
+}
+
+ApiTask<SignInResponse> Authenticate(const char* endpoint, SignInRequest request, ApiSuccess<SignInResponse> onSuccess,
+                                     ApiFailure onFailure) {
+  // The user's name and id come from the kit's login.
+  const auto userId = CorvaneClientApi::IsClientLoggedIn() ? std::optional(request.UserId) : std::nullopt;
+  const Call call{.method = POST,
+                  .endpoint = endpoint,
+                  .access = Access::Anonymous,
+                  .headers = {{"user_id", userId}, SecretKey(), {"client_version", engine::AppVersion()}}};
+  const auto result = co_await Perform<SignInResponse>(call, {}, onFailure);
+  if (!result) co_return result;
+
+  const LoginResponse& login = *CorvaneClientApi::StaticClient();
+  auto* const user = new User(login.DisplayName, login.CorvaneId, *result->Data);
+  const QPointer<User> previous = std::exchange(Current().user, user);
+  if (previous) ZintoClientApi::OnUserReplaced.Raise(*previous);
+  user->PostConstructor();
+
+  onSuccess(*result);
+  ZintoClientApi::SaveAesKey();
+  ZintoClientApi::OnClientAuthenticated.Raise();
+  co_return result;
+}
+
+}  // namespace
+
+User* ZintoClientApi::StaticClient() { return Current().user; }
+
+ApiTask<SignInResponse> ZintoClientApi::SignUp(SignUpRequest request, ApiSuccess<SignInResponse> onSuccess,
+                                               ApiFailure onFailure) {
+  return Authenticate("SIGNUP_URL", std::move(request), onSuccess, onFailure);
+}
+
+ApiTask<SignInResponse> ZintoClientApi::SignIn(SignInRequest request, ApiSuccess<SignInResponse> onSuccess,
+                                               ApiFailure onFailure) {
+  return Authenticate("SIGNIN_URL", std::move(request), onSuccess, onFailure);
+}
+
+ApiTask<RefreshTokenResponse> ZintoClientApi::RefreshToken(RefreshTokenRequest request,
+                                                           ApiSuccess<RefreshTokenResponse> onSuccess,
+                                                           ApiFailure onFailure) {
+  // A token belongs to one sign-in, as the session key does, so it never goes to a later user.
+  const auto takeToken = [sender = StaticClient()](User&, const RefreshTokenResponse& response) {
+    sender->JWTAccessToken = response.Data->AccessToken;
+    sender->AccessTokenExpireDate = response.Data->TokenExpireDate;
+  };
+  return Perform({.method = POST,
+                  .endpoint = "REFRESH_TOKEN_URL",
+                  .access = Access::WithoutToken,
+                  .headers = {SecretKey()},
+                  .form = {{"token", request.Token}}},
+                 onSuccess, onFailure, {.before = takeToken});
+}
+
+ApiTask<SaveAesKeyResponse> ZintoClientApi::SaveAesKey(SaveAesKeyRequest, ApiSuccess<SaveAesKeyResponse> onSuccess,
+                                                       ApiFailure onFailure) {
+  Call call{.method = POST, .endpoint = "SAVE_AES_KEY_URI", .access = Access::HeldToken, .headers = {SecretKey()}};
+  if (User* const user = StaticClient()) {
+    user->CreateAesSecrets();
+    const auto wrappedKey = RsaEncryptionHelper::RsaEncrypt(user->AesSecretKey, user->PublicRsaKey);
+    if (!wrappedKey) return {};
+    call.form = {{"encryptedAesKey", *wrappedKey}, {"iv", user->AesIV}};
+  }
+  return Perform(std::move(call), onSuccess, onFailure);
+}
+
+engine::Task<> ZintoClientApi::RefreshTokenIfExpired() {
+  State& state = Current();
+  if (!state.user || state.user->AccessTokenExpireDate > foundation::SafeDateTime::UtcNow()) co_return;
+
+  if (state.isTokenRefreshing) {
+    while (state.isTokenRefreshing) co_await engine::RealSeconds(REFRESH_POLL_SECONDS);
+    co_return;
+  }
+  state.isTokenRefreshing = true;
+  co_await RefreshToken({state.user->JWTRefreshToken});
+  state.isTokenRefreshing = false;
+}
+
+}  // namespace backend

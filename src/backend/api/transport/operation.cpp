@@ -1,0 +1,70 @@
+#include "backend/api/transport/operation.h"
+
+#include "backend/api/api_settings.h"
+#include "backend/api/encryption.h"
+#include "backend/kit/corvane_server_api.h"
+#include "engine/core/log.h"
+
+namespace backend {
+
+namespace {
+
+std::nullopt_t Lacks(const Call& call, const QString& what) {
+  engine::log::Error(QString("%1 was not sent: there is no %2.").arg(call.endpoint, what));
+  return std::nullopt;
+}
+
+std::optional<RequestContainer> Fill(const Call& call, const User* user) {
+  const auto& endPoints = ApiSettings::EndPoints();
+  const auto address = endPoints ? endPoints->GetEndpoint(call.endpoint) : std::nullopt;
+  if (!address) return Lacks(call, "address");
+  if (!ApiSettings::SharedSettings()) return Lacks(call, "client secret");
+  if (!user && call.access != Access::Anonymous) return Lacks(call, "signed-in user");
+
+  RequestContainer container;
+  container.Method = call.method;
+  container.FullUri = *address + call.query;
+
+  if (call.access == Access::FreshToken || call.access == Access::HeldToken) {
+    container.Headers.emplace_back("Authorization", "Bearer " + user->JWTAccessToken);
+  }
+  for (const auto& [name, value] : call.headers) {
+    if (!value) return Lacks(call, name);
+    container.Headers.emplace_back(name, *value);
+  }
+
+  if (call.amount) {
+    const auto cipher = AesEncryptionHelper::AesEncrypt(*call.amount, user->AesSecretKey, user->AesIV);
+    if (!cipher) return Lacks(call, "session key");
+    container.Content.emplace_back("encryptedAmount", cipher->toBase64());
+  }
+  for (const auto& [name, value] : call.form) container.Content.emplace_back(name, value);
+  return container;
+}
+
+}  // namespace
+
+RequiredHeader ServerToken(const QString& prefix) {
+  const auto* token = CorvaneServerApi::OAuthServerResponse();
+  return {"server_token", token ? std::optional(prefix + token->AccessToken) : std::nullopt};
+}
+
+void ReplaceWallet(User& user, const std::optional<GameWallet>& wallet) {
+  if (wallet) user.SetWallet(*wallet);
+}
+
+engine::Task<ApiAnswer> detail::Send(Call call, User* sender, bool isAnswerSecret) {
+  if (call.access == Access::FreshToken) co_await ZintoClientApi::RefreshTokenIfExpired();
+  // A sign-in during that wait lends its token and key only to its own account: nobody pays for another.
+  if (sender && sender->IsSignedIn()) sender = ZintoClientApi::StaticClient();
+
+  auto container = Fill(call, sender);
+  if (!container) {
+    co_await engine::NextFrame();
+    co_return {};
+  }
+  container->IsAnswerSecret = isAnswerSecret;
+  co_return co_await MakeRequest(std::move(*container), ApiSettings::SharedSettings()->ClientSecret);
+}
+
+}  // namespace backend

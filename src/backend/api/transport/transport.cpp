@@ -1,0 +1,58 @@
+#include "backend/api/transport/transport.h"
+
+#include "backend/api/encryption.h"
+#include "backend/api/exception_handler.h"
+#include "engine/core/random.h"
+#include "foundation/core/custom_logger.h"
+#include "foundation/time/safe_date_time.h"
+
+namespace backend {
+
+namespace {
+
+using foundation::CustomLogger;
+
+engine::http::Request Sign(const RequestContainer& container, const QString& clientSecret) {
+  const QString id = engine::NewGuid();
+  const QString time = engine::UniversalText(foundation::SafeDateTime::UtcNow());
+
+  engine::http::Fields headers = container.Headers;
+  headers.emplace_back("request_id", id);
+  headers.emplace_back("time_stamp", time);
+  headers.emplace_back("nonce", HashHelper::CreateHash(id + time + clientSecret));
+  if (!container.Content.empty()) headers.emplace_back("Content-Type", "application/x-www-form-urlencoded");
+  return {.method = container.Method,
+          .url = container.FullUri,
+          .headers = std::move(headers),
+          .body = engine::http::EncodeForm(container.Content)};
+}
+
+void ReportFailure(const QString& source, const QString& reason) {
+  CustomLogger::LogError("The request to " + source + " failed: " + reason);
+  ExceptionHandler::OnExceptionRaised();
+}
+
+}  // namespace
+
+engine::Task<ApiAnswer> MakeRequest(RequestContainer container, QString clientSecret) {
+  const engine::http::Response response = co_await engine::http::Send(Sign(container, clientSecret));
+  if (response.status == 0) {
+    ReportFailure(container.FullUri, response.error);
+    co_return {};
+  }
+  if (!container.IsAnswerSecret) CustomLogger::Log(QString::fromUtf8(response.body));
+
+  if (!response.IsSuccess()) {
+    const auto error = engine::FromJsonText<ErrorCommon>(response.body);
+    ExceptionHandler::OnExceptionRaised(error);
+    co_return {.error = error};
+  }
+
+  auto body = engine::ParseJson(response.body);
+  if (!body) ReportUnreadableAnswer(container.FullUri);
+  co_return {.body = std::move(body)};
+}
+
+void ReportUnreadableAnswer(const QString& source) { ReportFailure(source, "its answer cannot be read."); }
+
+}  // namespace backend

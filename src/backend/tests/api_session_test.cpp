@@ -1,0 +1,160 @@
+#include "backend/api/api_settings.h"
+#include "backend/api/encryption.h"
+#include "backend/tests/api_rig.h"
+#include "engine/core/device.h"
+
+namespace backend {
+namespace {
+
+constexpr double TWO_HOURS = 2 * 60 * 60;
+
+TEST(ApiSession, SignsUpInOrderAndFetchesTheGameSettingsOnce) {
+  ApiRig rig;
+  const SignInRequest request = rig.LogIn("first");
+  Api::OnWalletUpdated.Listen(engine::App(), [&] { rig.diary << (Api::IsClientLoggedIn() ? "late" : "early"); });
+  Api::OnClientAuthenticated.Listen(engine::App(), rig.Noting("authenticated"));
+
+  ASSERT_TRUE(rig.Run(Api::SignUp, request));
+  EXPECT_EQ(rig.TakeDiary(), "wallet early success authenticated");
+  const auto signUp = rig.LastRequest("POST auth/signup/");
+  EXPECT_TRUE(signUp.fields.empty());
+  EXPECT_EQ(signUp.headers.at("client_version"), engine::AppVersion().toStdString());
+  EXPECT_FALSE(signUp.headers.contains("authorization"));
+  EXPECT_EQ(rig.LastRequest("auth/aes_key/").status, 200);
+
+  const User& first = *Api::StaticClient();
+  EXPECT_EQ(first.UserId, CorvaneClientApi::CorvaneId());
+  EXPECT_EQ(first.GameWallet.Zinto, rig.Server().Wallet().zinto.ToDouble());
+  EXPECT_FALSE(rig.HasLogged(first.JWTAccessToken));
+  EXPECT_TRUE(ApiSettings::GetSettingsValue("welcome_prize"));
+  EXPECT_FALSE(ApiSettings::GetSettingsValue("Welcome_Prize"));
+
+  ASSERT_TRUE(rig.Run(Api::SignIn, request));
+  EXPECT_NE(Api::StaticClient()->AesSecretKey, first.AesSecretKey);
+  EXPECT_EQ(rig.Server().Requests("auth/aes_key/").size(), 2u);
+  EXPECT_EQ(rig.Server().Requests("game_settings").size(), 1u);
+  EXPECT_TRUE(rig.popups.empty());
+}
+
+TEST(ApiSession, AnAnswerWithoutItsTokensIsAFailure) {
+  ApiRig rig;
+  User& user = rig.SignIn();
+  const QString token = user.JWTAccessToken;
+
+  for (const char* body : {"{}", R"({"data": {}})", R"({"data": {"access_token": ""}})"}) {
+    rig.Server().Force("", Fault::Answer(200, body), 3);
+    rig.Run(Api::SignIn, {"any"});
+    rig.Run(Api::RefreshToken, {"any"});
+    rig.Run(Api::LinkWithGoogle, {"quill@mail.example"});
+    EXPECT_EQ(rig.TakeDiary(), "failure failure failure") << body;
+  }
+  EXPECT_EQ(rig.popups.size(), 9u);
+  EXPECT_EQ(Api::StaticClient(), &user);
+  EXPECT_EQ(user.JWTAccessToken, token);
+  EXPECT_FALSE(user.IsEmailValid());
+}
+
+TEST(ApiSession, AnUnreadablePublicKeySkipsTheUploadUntilTheNextSignIn) {
+  ApiRig rig;
+  rig.Server().Force("auth/signin/", Fault::Answer(200, R"({"data": {"access_token": "a", "public_rsa_key": "?"}})"));
+  rig.SignIn();
+  EXPECT_FALSE(rig.Run(Api::SaveAesKey));
+  EXPECT_EQ(rig.TakeDiary(), "");
+  EXPECT_TRUE(rig.Server().Requests("auth/aes_key/").empty());
+
+  rig.SignIn();
+  EXPECT_TRUE(rig.Run(Api::UpdateZinto, {1}));
+}
+
+TEST(ApiSession, ManyOperationsShareOneRefresh) {
+  ApiRig rig;
+  rig.SignIn();
+  rig.Minimise(TWO_HOURS);
+
+  for (int count = 0; count < 10; ++count) Api::GetUserWallet();
+  rig.Wait(0.5f);
+
+  const auto requests = rig.Server().Requests();
+  ASSERT_EQ(requests.size(), 11u);
+  EXPECT_EQ(requests.front().path, "api/v1/auth/token/");
+  EXPECT_EQ(rig.diary.count("wallet"), 10);
+  EXPECT_TRUE(rig.Run(Api::UpdateZinto, {1}));
+  EXPECT_TRUE(rig.popups.empty());
+}
+
+TEST(ApiSession, AfterAFailedRefreshTheOldTokenGoesOutAndTheNextCallTriesAgain) {
+  ApiRig rig;
+  rig.SignIn();
+  rig.Minimise(TWO_HOURS);
+  rig.Server().Force("auth/token/", Fault::Refuse(401));
+
+  EXPECT_EQ(rig.Run(Api::GetUserWallet).error.value().StatusCode, 401);
+  EXPECT_TRUE(rig.Run(Api::GetUserWallet));
+  EXPECT_EQ(rig.Server().Requests("auth/token/").size(), 2u);
+  EXPECT_TRUE(rig.popups.empty());
+}
+
+TEST(ApiSession, AGoogleLinkRenewsTheTokensAndKeepsTheExpiryAndTheKey) {
+  ApiRig rig;
+  const User& user = rig.SignIn();
+  const QString token = user.JWTAccessToken;
+  const QDateTime expiry = user.AccessTokenExpireDate;
+
+  ASSERT_TRUE(rig.Run(Api::LinkWithGoogle, {"quill+çay@mail.example"}));
+  EXPECT_EQ(rig.LastRequest("PUT player/link/google/").fields.at("email"), "quill+çay@mail.example");
+  EXPECT_EQ(user.EMail, "quill+çay@mail.example");
+  EXPECT_EQ(user.AuthenticationStatus, foundation::AuthenticationStatus::GoogleSignedIn);
+  EXPECT_NE(user.JWTAccessToken, token);
+  EXPECT_EQ(user.AccessTokenExpireDate, expiry);
+  EXPECT_FALSE(rig.HasLogged(user.JWTRefreshToken));
+  EXPECT_TRUE(rig.Run(Api::UpdateZinto, {1}));
+}
+
+TEST(ApiSession, NothingOfThePreviousAccountReachesTheNextOne) {
+  ApiRig rig;
+  User& first = rig.SignIn("first");
+  rig.Server().Force("wallet/zinto/", Fault::HoldAnswer());
+  const auto answeredLate = Api::UpdateZinto({1000}, {engine::App(), rig.Noting("success")});
+  first.AccessTokenExpireDate = engine::MinDate();
+  rig.Server().Force("auth/token/", Fault::HoldAnswer());
+  const auto sentLate = Api::UpdateZinto({-100});
+
+  const User& second = rig.SignIn("second");
+  const GameWallet wallet = second.GameWallet;
+  const QString token = second.JWTAccessToken;
+  rig.Server().Release();
+
+  EXPECT_TRUE(rig.Await(answeredLate));
+  EXPECT_TRUE(rig.Await(sentLate));
+  EXPECT_EQ(rig.TakeDiary(), "success");
+  EXPECT_EQ(second.GameWallet, wallet);
+  EXPECT_EQ(second.JWTAccessToken, token);
+  EXPECT_EQ(rig.Server().Wallet().zinto.ToDouble(), wallet.Zinto);
+}
+
+// The cipher texts were worked out with the openssl command.
+TEST(ApiSession, AmountsTravelEncryptedInTheDevicesNotation) {
+  ApiRig rig;
+  User& user = rig.SignIn();
+  user.AesSecretKey = "0123456789abcdef0123456789abcdef";
+  user.AesIV = "fedcba9876543210";
+  engine::Device::Current().locale = QLocale(QLocale::Turkish);
+
+  const std::pair<float, const char*> cases[] = {
+      {1000, "JCWuTtuzgTTXAgTjuOz13g=="},
+      {-10, "ENttE2IyH7Lpxhimkp9liw=="},
+      {2.5f, "Ol69+Mw2fVmPXDUffjhLWQ=="},        // "2,5"
+      {12345678.f, "dnS3UqOqTv6VoG2aFAyTKQ=="},  // "1,234568E+07"
+  };
+  for (const auto& [amount, cipherText] : cases) {
+    rig.Run(Api::UpdateZinto, {amount, TransactionType::Entrance});
+    const auto request = rig.LastRequest("PUT wallet/zinto/");
+    EXPECT_EQ(request.fields, (server::TextMap{{"encryptedAmount", cipherText}, {"transactionType", "7"}}));
+    EXPECT_EQ(request.headers.at("accept"), "application/json");
+  }
+  EXPECT_EQ(AesEncryptionHelper::AesDecrypt(QByteArray::fromBase64(cases[1].second), user.AesSecretKey, user.AesIV),
+            "-10");
+}
+
+}  // namespace
+}  // namespace backend
