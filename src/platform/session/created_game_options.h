@@ -20,7 +20,7 @@ struct CreatedGameOptions {
 
   foundation::GameType createdGameType = foundation::GameType::None;
   QPointer<Game> createdGame;
-  QString createdGameTypeId;  // "F2P", "Duel" or the tournament's session id
+  QString createdGameTypeId{};  // "F2P", "Duel" or the tournament's session id
   QDateTime createdGameStartDateTime;
 
   TournamentPtr createdTournament;
@@ -40,7 +40,7 @@ struct CreatedGameOptions {
 
   bool isDuelGameTutorial = false;
   bool isUserWinDuel = false;  // rolled at the opening, settled at the end
-  QString duelRivalDisplayName;
+  QString duelRivalDisplayName{};
   int duelRivalAvatarId = 0;
   int duelRivalGameScore = 0;
 

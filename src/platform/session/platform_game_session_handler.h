@@ -42,6 +42,8 @@ class PlatformGameSessionHandler {
   static void OnGameRestartAction(foundation::GameType gameType);
   static void OnGameEndedEndCanvasReturnAction(bool isOpenTournamentsPage);
 
+  // A game could not be opened, and the player has been told.
+  static inline engine::Event<> OnGameRefused;
   // The record is filled, and the game not yet created.
   static inline engine::Event<> OnGameOpen;
   static inline engine::Event<> OnGameTimeEnd;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "backend/kit/client_models.h"
+#include "foundation/analytics/analytics_context.h"
 #include "foundation/enums.h"
 #include "platform/games/game.h"
 
@@ -19,6 +20,8 @@ struct Tournament {
   int SessionId() const { return session.Id; }
   foundation::TransactionCurrency EntranceCurrency() const { return session.EntranceCurrency; }
   float EntranceFee() const { return session.EntranceFee; }
+  // For analytics.
+  foundation::TournamentFacts Facts() const { return {session.GameName, tournamentType, session.SessionId}; }
 
   QPointer<Game> game;
   foundation::TournamentType tournamentType;

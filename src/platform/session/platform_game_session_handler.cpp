@@ -1,0 +1,203 @@
+#include "platform/session/platform_game_session_handler.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "ads/ads_manager.h"
+#include "engine/core/device.h"
+#include "engine/core/log.h"
+#include "engine/scene/scene.h"
+#include "engine/text/terms.h"
+#include "foundation/preferences/player_prefs_manager.h"
+#include "overlays/popups/popup_manager.h"
+#include "platform/games/base_platform_game.h"
+#include "platform/platform_manager.h"
+#include "platform/session/created_game_options.h"
+#include "platform/session/game_screens.h"
+#include "platform/session/platform_game_handler.h"
+#include "platform/session/session_record.h"
+#include "tasks/game_task_manager.h"
+
+namespace platform {
+namespace {
+
+using foundation::EventParameters;
+
+constexpr int FREE_PLAYS_FOR_REVIVE = 3;
+
+struct State {
+  QPointer<GameScreens> screens;
+  PlatformGameHandler gameHandler;
+  // Exists from the opening to the end, and owns what waits on the session's behalf.
+  std::unique_ptr<QObject> session;
+  QPointer<BasePlatformGame> game;
+  std::optional<EventParameters> endEvent;
+};
+
+State& Sessions() { return engine::PerRun<State>(); }
+CreatedGameOptions& Options() { return CreatedGameOptions::Current(); }
+
+// The hub stays active under a game, so that its bars still follow the wallet.
+void ShowHub(bool isShown) {
+  QQuickItem* hub = engine::LayerItem(engine::Layer::Hub);
+  hub->setOpacity(isShown ? 1 : 0);
+  hub->setEnabled(isShown);
+}
+
+void CloseSession() {
+  Sessions().session.reset();
+  engine::Destroy(std::exchange(Sessions().game, nullptr));
+  engine::Device::Current().keepsScreenOn = false;
+  PlatformManager::SetEventSystem(true);
+  ShowHub(true);
+}
+
+// Both load while the screens before the game play, and give null when the game's template is missing or broken.
+engine::Task<BasePlatformGame*> CreateGameFromScene(QObject& session, QString name, engine::Task<> screens) {
+  auto* load = new engine::SceneLoad(name, engine::LayerItem(engine::Layer::Game), &session);
+  co_await engine::Until([load] { return load->IsReady() || load->HasFailed(); });
+  co_await screens;
+  QQuickItem* scene = load->Activate();
+  auto* game = qobject_cast<BasePlatformGame*>(scene);
+  if (!game) engine::Destroy(scene);
+  co_return game;
+}
+
+engine::Task<BasePlatformGame*> CreateGameFromResources(QObject&, QString name, engine::Task<> screens) {
+  const QPointer<QQmlComponent> source = co_await engine::LoadTemplate(name);
+  co_await screens;
+  co_return engine::Instantiate<BasePlatformGame>(source.data(), engine::LayerItem(engine::Layer::Game));
+}
+
+ads::InterstitialType StartInterstitial(GameType gameType) {
+  if (gameType == GameType::Tournament) return ads::InterstitialType::TournamentGameStart;
+  return gameType == GameType::Duel ? ads::InterstitialType::DuelGameStart : ads::InterstitialType::FreeGameStart;
+}
+
+engine::Task<> CreateGame(QObject& session, engine::Task<> screens) {
+  const Game* descriptor = Options().createdGame;
+  const auto create = descriptor->loadGameWithScene ? CreateGameFromScene : CreateGameFromResources;
+  Sessions().game = co_await create(session, descriptor->gameTemplate, screens);
+  if (!Sessions().game) {
+    PlatformGameSessionHandler::OnGameEndedEndCanvasReturnAction(false);
+    PlatformGameSessionHandler::OnGameNotAvailableToOpen();
+    co_return;
+  }
+
+  RecordEntry();
+  if (!ads::AdsManager::IsGameInterstitialAtEnd())
+    co_await ads::AdsManager::ShowInterstitialAd(StartInterstitial(Options().createdGameType));
+  ShowHub(false);
+  PlatformManager::SetEventSystem(true);
+}
+
+// It needs both the game's statistics and the settled outcome, which come in either order.
+void SendEndEventWhenDue() {
+  if (Sessions().endEvent && Options().isGameEventAvailableToSend)
+    foundation::AnalyticsManager::SendGameEndEvent(Options().createdGameType, *Sessions().endEvent);
+}
+
+void OnGameEnded(int score, bool isGameOver) {
+  if (!Sessions().game) return;
+
+  PlatformGameHandler::OnGameEnded(Options().createdGame->gameName);
+  PlatformGameSessionHandler::OnJackpotClaimTaskUpdate.Raise();
+  CloseSession();
+  RecordOutcome(score, isGameOver);
+  SendEndEventWhenDue();
+  backend::CheckMultiplierEndCondition();
+  if (Sessions().screens) Sessions().screens->OnGameEnd(score);
+}
+
+engine::Task<bool> OfferRevive(QObject&, GameEndFailType failType) {
+  const bool isRevived = co_await Sessions().screens->CheckGameEndRevive(failType);
+  if (isRevived) Options().isCreatedGameRevived = true;
+  co_return isRevived;
+}
+
+}  // namespace
+
+void PlatformGameSessionHandler::Start(GameScreens* screens) {
+  Sessions().screens = screens;
+  foundation::AnalyticsContext::Current().createdGame = SessionFacts;
+  OnGameEnd.Listen(screens, [](int score) { OnGameEnded(score, true); });
+  OnGameClosedSettingsExit.Listen(screens, [](int score) { OnGameEnded(score, false); });
+}
+
+void PlatformGameSessionHandler::OnFreeToPlayGameOpened(Game* game) { HandleGameOpen(GameType::Free, game, nullptr); }
+
+void PlatformGameSessionHandler::OnDuelGameOpened(Game* game) { HandleGameOpen(GameType::Duel, game, nullptr); }
+
+void PlatformGameSessionHandler::OnTournamentGameOpened(TournamentPtr tournament) {
+  HandleGameOpen(GameType::Tournament, tournament ? tournament->game.data() : nullptr, tournament);
+}
+
+void PlatformGameSessionHandler::HandleGameOpen(GameType gameType, Game* game, TournamentPtr tournament) {
+  State& state = Sessions();
+  const bool isMode =
+      gameType == GameType::Free || gameType == GameType::Duel || (gameType == GameType::Tournament && tournament);
+  if (!isMode || !game || !state.screens || IsSessionOpen()) {
+    engine::log::Error("No session can be opened now with the gameType " + engine::NameOf(gameType));
+    return;
+  }
+  state.session = std::make_unique<QObject>();
+  state.endEvent.reset();
+
+  PlatformManager::SetEventSystem(false);
+  backend::CheckMultiplierEndCondition();
+  RecordOpening(gameType, game, std::move(tournament));
+  engine::Device::Current().keepsScreenOn = game->isGameScreenNeverSleep;
+  tasks::GameTaskManager::UpdateTaskProgress(game->gameName, gameType);
+
+  const engine::Task<> screens = state.screens->OnGameOpened(gameType);
+  state.gameHandler.OnGameEntered();
+  OnGameOpen.Raise();
+  CreateGame(*state.session, screens);
+}
+
+void PlatformGameSessionHandler::OnGameNotAvailableToOpen() {
+  overlays::PopupManager::ShowPopup({.message = engine::terms::Text("GameNotAvailableToOpen")});
+  OnGameRefused.Raise();
+}
+
+bool PlatformGameSessionHandler::IsSessionOpen() { return Sessions().session != nullptr; }
+
+BasePlatformGame* PlatformGameSessionHandler::RunningGame() { return Sessions().game; }
+
+Game* PlatformGameSessionHandler::ReturnGame(GameName gameName) {
+  const auto& games = PlatformManager::Games();
+  const auto game = std::ranges::find(games, gameName, &Game::gameName);
+  return game == games.end() ? nullptr : *game;
+}
+
+engine::Task<bool> PlatformGameSessionHandler::CheckGameEndRevive(GameEndFailType failType) {
+  if (!IsSessionOpen() || !Sessions().screens || Options().isCreatedGameRevived) co_return false;
+  const int freePlays = foundation::PlayerPrefsManager::ReturnPlayedFreeGameTypeCount(Options().createdGame->gameName);
+  if (!Options().createdTournament && freePlays < FREE_PLAYS_FOR_REVIVE) co_return false;
+  co_return co_await OfferRevive(*Sessions().session, failType);
+}
+
+float PlatformGameSessionHandler::ReturnGameReviveExtraTime(GameName gameName) {
+  const Game* game = ReturnGame(gameName);
+  return game ? game->ReturnGameReviveExtraTime() : 1;
+}
+
+void PlatformGameSessionHandler::SendGameEndEvent(GameEndStatus status, EventParameters parameters) {
+  if (Sessions().endEvent) return;
+  parameters.push_back({"pause_count", Options().createdGamePauseCount});
+  parameters.push_back({"end_condition", engine::NameOf(status)});
+  Sessions().endEvent = std::move(parameters);
+  SendEndEventWhenDue();
+}
+
+void PlatformGameSessionHandler::OnGameRestartAction(GameType gameType) {
+  if (Sessions().screens) Sessions().screens->OnGameEndRestartAction();
+  if (gameType != GameType::None) HandleGameOpen(gameType, Options().createdGame, Options().createdTournament);
+}
+
+void PlatformGameSessionHandler::OnGameEndedEndCanvasReturnAction(bool isOpenTournamentsPage) {
+  CloseSession();
+  if (Sessions().screens) Sessions().screens->OnGameClosed(isOpenTournamentsPage);
+}
+
+}  // namespace platform
