@@ -1,0 +1,168 @@
+#include "foundation/web_images/web_texture_loader.h"
+
+#include <QBuffer>
+#include <QHash>
+#include <QImageReader>
+#include <QPointer>
+
+#include "engine/core/device.h"
+#include "engine/io/http.h"
+#include "engine/io/storage.h"
+#include "foundation/core/custom_logger.h"
+
+namespace foundation {
+namespace {
+
+constexpr int FALLBACK_PIXELS = 512;
+constexpr float DOWNLOAD_TIMEOUT_SECONDS = 30;
+
+struct State {
+  QHash<QString, QImage> sprites;             // by file path
+  QHash<const engine::Bitmap*, int> awaited;  // the latest load of each target that is still on its way
+  int loadCount = 0;
+};
+
+struct CacheFile {
+  int imageVersion = 0;
+  QString imageData;
+
+  void Describe(auto& field) { field("ImageVersion", imageVersion)("ImageData", imageData); }
+};
+
+struct Fetched {
+  QByteArray bytes;
+  QString error;
+};
+
+// Percent escapes, so it can be undone. A lone % is the empty name.
+QString SafeFileName(const QString& name) {
+  if (name.isEmpty()) return "%";
+  if (name == "." || name == "..") return QString("%2E").repeated(name.size());
+  QString safe = name;
+  return safe.replace('%', "%25").replace('/', "%2F").replace('\\', "%5C").replace(QChar(0), "%00");
+}
+
+// Bytes from outside reach only these two decoders.
+QImage Decode(const QByteArray& bytes) {
+  const QImage png = QImage::fromData(bytes, "PNG");
+  return png.isNull() ? QImage::fromData(bytes, "JPEG") : png;
+}
+
+LoadedSprite Failure(QString error) { return {{}, std::move(error)}; }
+
+LoadedSprite LoadFallback(const QString& asset) {
+  if (asset.isEmpty()) return Failure("Image data is empty");
+  QByteArray bytes = engine::ReadAsset(asset);
+  QBuffer buffer(&bytes);
+  QImageReader reader(&buffer);
+  reader.setScaledSize(reader.size().scaled(FALLBACK_PIXELS, FALLBACK_PIXELS, Qt::KeepAspectRatio));
+  const QImage image = reader.read();
+  return image.isNull() ? Failure(reader.errorString()) : LoadedSprite{image, {}};
+}
+
+engine::Task<Fetched> Fetch(QString data, bool isBase64Encoded) {
+  if (isBase64Encoded) {
+    const auto bytes = WebTextureLoader::DecodeBase64Image(data);
+    co_return bytes ? Fetched{*bytes, {}} : Fetched{{}, "The data is not Base64"};
+  }
+  if (!engine::IsWebAddress(QUrl(data))) co_return {{}, "The address is neither http nor https"};
+
+  engine::http::Request request;
+  request.url = data;
+  request.timeout = DOWNLOAD_TIMEOUT_SECONDS;
+  const engine::http::Response response = co_await engine::http::Send(request);
+  if (response.IsSuccess()) co_return {response.body, {}};
+  co_return {{}, response.status == 0 ? response.error : QString("The server answered %1").arg(response.status)};
+}
+
+void Remember(const QString& file, const QImage& image) {
+  auto& sprites = engine::PerRun<State>().sprites;
+  if (!sprites.contains(file)) sprites.insert(file, image);
+}
+
+}  // namespace
+
+engine::Task<bool> WebTextureLoader::SetAsync(engine::Bitmap* image, WebTexture webTexture) {
+  State& state = engine::PerRun<State>();
+  const QPointer target(image);
+  const int load = state.awaited[image] = ++state.loadCount;
+  const LoadedSprite sprite = co_await LoadSpriteAsync(std::move(webTexture));
+  const bool isLatest = state.awaited.value(image) == load;
+  if (isLatest) state.awaited.remove(image);
+
+  if (sprite.image.isNull()) {
+    CustomLogger::Log("Exception while downloading image " + sprite.error, LogLevel::Error);
+    co_return false;
+  }
+  if (!target || !isLatest) {
+    CustomLogger::Log("An image arrived that is no longer wanted", LogLevel::Info);
+    co_return false;
+  }
+  target->SetImage(sprite.image);
+  co_return true;
+}
+
+engine::Task<LoadedSprite> WebTextureLoader::LoadSpriteAsync(WebTexture webTexture) {
+  if (!webTexture.data) co_return LoadFallback(webTexture.fallBackSprite);
+  if (const auto sprite = CheckFirstLevelCache(webTexture)) co_return {*sprite, {}};
+
+  const QString file = FilePath(webTexture);
+  if (const std::optional<CachedWebTexture> cached = co_await ReadFileAsync(file)) {
+    if (cached->imageVersion < webTexture.version) {
+      CustomLogger::Log("Image version changed, new image will be downloaded", LogLevel::Info);
+    } else if (const QImage image = Decode(cached->imageData); image.isNull()) {
+      engine::storage::ReportDamaged(file);
+    } else {
+      Remember(file, image);
+      co_return {image, {}};
+    }
+  }
+
+  const Fetched fetched = co_await Fetch(*webTexture.data, webTexture.isBase64Encoded);
+  if (!fetched.error.isEmpty()) co_return Failure(fetched.error);
+  CustomLogger::Log("Image downloaded from web or decoded from base64", LogLevel::Info);
+  const QImage image = Decode(fetched.bytes);
+  if (image.isNull()) co_return Failure("The data is not an image");
+
+  Remember(file, image);
+  const CachedWebTexture record{webTexture.version, fetched.bytes};
+  if (!co_await WriteToFileAsync(file, record)) co_return Failure("The cache file could not be written");
+  co_return {image, {}};
+}
+
+std::optional<QImage> WebTextureLoader::CheckFirstLevelCache(const WebTexture& webTexture) {
+  const QImage sprite = engine::PerRun<State>().sprites.value(FilePath(webTexture));
+  if (sprite.isNull()) return std::nullopt;
+  CustomLogger::Log("Hit l1 cache", LogLevel::Info);
+  return sprite;
+}
+
+engine::Task<std::optional<CachedWebTexture>> WebTextureLoader::ReadFileAsync(QString path) {
+  const std::optional<QByteArray> text = co_await engine::storage::ReadAsync(path);
+  if (!text) co_return std::nullopt;
+  const auto file = engine::FromJsonText<CacheFile>(*text);
+  const auto bytes = file ? DecodeBase64Image(file->imageData) : std::nullopt;
+  if (bytes) co_return CachedWebTexture{file->imageVersion, *bytes};
+  engine::storage::ReportDamaged(path);
+  co_return std::nullopt;
+}
+
+engine::Task<bool> WebTextureLoader::WriteToFileAsync(QString path, CachedWebTexture record) {
+  const CacheFile file{record.imageVersion, QString::fromLatin1(record.imageData.toBase64())};
+  const bool isWritten = co_await engine::storage::WriteAsync(path, engine::JsonText(engine::ToJson(file)));
+  if (isWritten) CustomLogger::Log("Image wrote to a file", LogLevel::Info);
+  co_return isWritten;
+}
+
+std::optional<QByteArray> WebTextureLoader::DecodeBase64Image(const QString& text) {
+  // Base64 may come wrapped in lines.
+  const QByteArray digits = text.toUtf8().simplified().replace(" ", "");
+  const auto result = QByteArray::fromBase64Encoding(digits, QByteArray::AbortOnBase64DecodingErrors);
+  return result ? std::optional(*result) : std::nullopt;
+}
+
+QString WebTextureLoader::FilePath(const WebTexture& webTexture) {
+  return webTexture.path + '/' + SafeFileName(webTexture.name);
+}
+
+}  // namespace foundation
