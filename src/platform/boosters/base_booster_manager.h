@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "foundation/core/scene_singleton.h"
 #include "platform/boosters/base_booster_button.h"
 #include "platform/boosters/platform_boosters.h"
 
@@ -11,7 +12,7 @@ namespace platform {
 
 // A game's boosters: what they cost, whether one may be used, and the charge. Its buttons are those that lie under it
 // in its template, usually in a BoosterBar. An override of a hook calls this one.
-class BaseBoosterManager : public engine::Component {
+class BaseBoosterManager : public engine::Component, public foundation::SceneSingleton<BaseBoosterManager> {
   Q_OBJECT
   QML_ELEMENT
   QML_UNCREATABLE("Each game has its own")
@@ -20,9 +21,6 @@ class BaseBoosterManager : public engine::Component {
   Q_PROPERTY(QString zintoAmountText READ ZintoAmountText NOTIFY localZintoAmountChanged)
 
  public:
-  // That of the running game, or null.
-  static BaseBoosterManager* Instance();
-
   virtual void GameStartActivateBoosters() = 0;
   // Each button that is not locked becomes usable or not, as IsBoosterUseAvailable says.
   virtual void ActivateCheckBoosters();

@@ -16,7 +16,7 @@ class PlatformBoosters {
   // In order of tier, and fetched once in a run. Empty after a failure, and then the next call tries again.
   static engine::Task<BoosterTable> OnGameOpenedGetBoosterDataArray();
 
-  static void OnGameOpenedResetBoosterCounts();
+  // The counts lie in the session's record, so each opening of a game clears them.
   static void OnGameBoosterUsed(foundation::BoosterTier boosterTier, bool isForTutorial, float usageFee);
   static int ReturnGameUsedTotalBoosterCount();
   // Whether the session's mode allows one more. A tutorial's uses count too.

@@ -8,8 +8,7 @@ Item {
     required property string text
     required property real size
     required property real rise
-    property color color: Theme.token
-    property bool isLoss
+    property color color: text.startsWith("-") ? Theme.danger : Theme.token
     // From 0 to 1 over its life.
     property real age
 
@@ -29,7 +28,7 @@ Item {
             y: -height / 2
             text: root.text
             size: root.size
-            color: root.isLoss ? Theme.danger : root.color
+            color: root.color
             style: Text.Outline
             styleColor: Theme.ink
         }

@@ -13,7 +13,7 @@ class ScorePopups : public engine::Component {
 
  public:
   struct Look {
-    QColor color{};  // gold unless given
+    QColor color{};  // unless given: gold, or red for a text that starts with a minus
     qreal size = 72;
     qreal rise = 170;
     float seconds = 0.9f;
@@ -22,7 +22,7 @@ class ScorePopups : public engine::Component {
   // At a point of the canvas (see engine::CanvasCentre), but never over its side edges.
   void Show(const QString& text, QPointF canvasPoint, const Look& look);
   void Show(const QString& text, QPointF canvasPoint) { Show(text, canvasPoint, {}); }
-  // With its sign; red when negative.
+  // With its sign.
   void ShowPoints(int points, QPointF canvasPoint);
 };
 

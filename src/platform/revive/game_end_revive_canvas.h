@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "foundation/core/scene_singleton.h"
 #include "platform/revive/game_end_fail_table.h"
 #include "platform/revive/game_end_revive_buttons.h"
 
@@ -9,7 +10,7 @@ namespace platform {
 
 // The offer of a second chance, for tokens, a skip-ads credit or an ad. Its template is GameEndReviveCanvasView, for
 // Layer::GameOverlay; it starts hidden.
-class GameEndReviveCanvas : public engine::Component {
+class GameEndReviveCanvas : public engine::Component, public foundation::SceneSingleton<GameEndReviveCanvas> {
   Q_OBJECT
   QML_ELEMENT
   SHOWN(QString, infoTextKey)

@@ -18,6 +18,10 @@ struct CreatedGameOptions {
     createdGame = nullptr;
   }
 
+  std::optional<foundation::GameName> PlayedGame() const {
+    return createdGame ? std::optional(createdGame->gameName) : std::nullopt;
+  }
+
   foundation::GameType createdGameType = foundation::GameType::None;
   QPointer<Game> createdGame;
   QString createdGameTypeId{};  // "F2P", "Duel" or the tournament's session id
