@@ -2,6 +2,7 @@
 
 #include "ads/ads_manager.h"
 #include "foundation/analytics/analytics_manager.h"
+#include "foundation/analytics/analytics_utility.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "hub/game_end/game_end_canvas.h"
 #include "overlays/review/app_review_manager.h"
@@ -52,7 +53,9 @@ void TournamentGameEndOverlay::OnOverlayReadyToLoad() {
 }
 
 void TournamentGameEndOverlay::ReturnButtonAction() {
-  foundation::AnalyticsManager::SendEvent("pltf_tourn_back_button", TOURNPARAMS(*tournament_));
+  foundation::AnalyticsManager::SendEvent(
+      "pltf_tourn_back_button",
+      foundation::AnalyticsUtility::ReturnTournamentGameEventParameters(tournament_->Facts()));
   gameEndCanvas_->ReturnButtonAction(false);
 }
 

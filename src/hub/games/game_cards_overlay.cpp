@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "backend/api/zinto_client_api.h"
+#include "backend/providers/survey_provider.h"
 #include "engine/scene/scene.h"
 #include "hub/tournaments/target_game.h"
 #include "overlays/onboarding/platform_on_boarding_manager.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "backend/api/zinto_client_api.h"
+#include "backend/providers/campaigns_provider.h"
 #include "engine/scene/items.h"
 #include "engine/tween/tweens.h"
 #include "foundation/preferences/player_prefs_manager.h"
@@ -137,7 +137,7 @@ engine::Routine PlatformGamesCanvas::CheckC2AScenarios() {
 // True when the task chain leaves the player alone.
 engine::Task<bool> PlatformGamesCanvas::CheckC2ATasks() {
   if (!gameCardsOverlay->isCallToActionOnTasks) co_return true;
-  if (std::exchange(isForceOpenBinanceOffer, false) && CAMPAIGNS.IsBinanceCampaignAvailable()) {
+  if (std::exchange(isForceOpenBinanceOffer, false) && backend::CampaignsProvider::IsBinanceCampaignAvailable()) {
     Navigator::Current().OpenBinanceReminder();
     co_return false;
   }

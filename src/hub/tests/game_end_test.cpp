@@ -1,0 +1,161 @@
+#include "backend/sign_in/backend_manager.h"
+#include "engine/text/number_text.h"
+#include "hub/tests/hub_journey.h"
+#include "platform/free_play/free_to_play_manager.h"
+#include "platform/money/conditional_reward_manager.h"
+#include "platform/platform_manager.h"
+#include "platform/session/created_game_options.h"
+#include "platform/tournaments/tournament_manager.h"
+
+namespace hub {
+namespace {
+
+using backend::BackendManager;
+using foundation::GameName;
+using platform::ConditionalRewardManager;
+using platform::FreeToPlayManager;
+
+class GameEnd : public HubJourney {
+ protected:
+  // Gives the amount.
+  float FindMoneyInTheGame() {
+    robot.WaitUntil(
+        "the game to run", [] { return Sessions::RunningGame() != nullptr; }, 60);
+    robot.Await(ConditionalRewardManager::EarnConditionalReward(GameName::tullik, 0, {}));
+    robot.Wait(4);
+    return ConditionalRewardManager::TotalRawRewardAmount();
+  }
+};
+
+TEST_F(GameEnd, FirstFreeGamePaysScoreLadderWelcomePrizeAndDouble) {
+  StartOnGames();
+  const float tokens = BackendManager::UserZintoBalance() + 10 + FreeToPlayManager::ReturnGameReward(Trivia(), 1);
+  PlayFreeGame(1);
+
+  robot.WaitFor("WelcomePrize/Collect");
+  robot.Wait(1);
+  robot.Screenshot("welcome-prize");
+  EXPECT_EQ(robot.TextOf("WelcomePrize/Amount"), "$0.5");
+  robot.Tap("WelcomePrize/Collect");
+  robot.WaitFor("FreeEnd/Home");
+  robot.Wait(3);
+  robot.Screenshot("free-end-first");
+  EXPECT_EQ(robot.TextOf("TopBar/Tokens"), engine::NumberText(tokens));
+  EXPECT_EQ(robot.TextOf("TopBar/Money"), "$0.5");
+  EXPECT_TRUE(robot.Sees("Step1/Tick"));
+  EXPECT_FALSE(robot.Sees("Step2/Tick"));
+  EXPECT_EQ(robot.TextOf("DoubleOffer/Earned"), "10");
+  EXPECT_EQ(robot.TextOf("DoubleOffer/Doubled"), "20");
+  EXPECT_FALSE(robot.Sees("FreeEnd/TryAgain"));
+
+  robot.Tap("DoubleOffer/Double");
+  robot.WaitUntilGone("DoubleOffer/Double");
+  EXPECT_EQ(BackendManager::UserZintoBalance(), tokens + 10);
+  robot.Tap("FreeEnd/Home");
+  robot.WaitFor("Card_tullik");
+  EXPECT_FALSE(robot.Sees("Card_tullik/New"));
+}
+
+TEST_F(GameEnd, GoesOnWhenNothingCanBePaid) {
+  StartOnGames();
+  robot.Server().Force("player/welcome_prize", server::Fault::Refuse(401));
+  PlayFreeGame(0);
+  robot.WaitFor("FreeEnd/Home");
+  EXPECT_EQ(robot.TextOf("FreeEnd/Headline"), engine::terms::Text("EndScreenHeadlineText2"));
+  EXPECT_FALSE(robot.Sees("DoubleOffer"));
+  EXPECT_EQ(Events().Count("pltf_first_money_received"), 0);
+  robot.Tap("FreeEnd/Home");
+}
+
+TEST_F(GameEnd, LaterFreeGamesOfferAReplayAndTheTournaments) {
+  StartOnGames();
+  PlayFirstGame();
+  engine::terms::SetLanguage("Turkish");
+  PlayFreeGame(4820);
+  robot.WaitFor("FreeEnd/TryAgain");
+  robot.Wait(1);
+  robot.Screenshot("free-end-tr");
+  EXPECT_EQ(robot.CentreOf("FreeEnd/TryAgain").x(), 540 - 245);
+
+  FreeToPlayManager::SetPlayedFreeGameTypeLevelForRewarding(GameName::tullik, 30);
+  robot.Tap("FreeEnd/TryAgain");
+  Finish(0);
+  robot.WaitFor("Ladder/LeftTime");
+  robot.Wait(2);
+  robot.Screenshot("free-end-ladder-done-tr");
+  robot.Tap("FreeEnd/Tournaments");
+  EXPECT_EQ(platform::PlatformManager::CurrentPageType(), foundation::PageType::Tournament);
+}
+
+TEST_F(GameEnd, FreeGameShowsTheMoneyFoundInIt) {
+  StartOnGames();
+  robot.Tap("Card_tullik");
+  robot.Tap("EntryPanel/Play");
+  const float found = FindMoneyInTheGame();
+  ASSERT_GT(found, 0);
+  Finish(0);
+  robot.WaitFor("FreeEnd");
+  robot.WaitFor("GameMoney/Amount");
+  EXPECT_EQ(robot.TextOf("GameMoney/Amount"), engine::NumberText(found));
+  EXPECT_FALSE(robot.Sees("GameMoney/Multiplier"));
+}
+
+TEST_F(GameEnd, DuelDoublesTheMoneyOfAWinAndTakesThatOfALoss) {
+  StartOnGames();
+  PlayFirstGame();
+  robot.Tap("Card_tullik");
+  robot.Tap("EntryPanel/DuelButton");
+  const float found = FindMoneyInTheGame();
+  ASSERT_GT(found, 0);
+  platform::CreatedGameOptions::Current().duelRivalDisplayName = "Tidewalker the Bravest";
+  Finish(900);
+  robot.WaitFor("DuelEnd/Home");
+  robot.Wait(3);
+  robot.Screenshot("duel-won");
+  EXPECT_EQ(robot.TextOf("DuelEnd/Headline"), engine::terms::Text("DuelEndWinText"));
+  EXPECT_EQ(robot.TextOf("Rival/Name"), "Tidewalker the B...");
+  EXPECT_EQ(robot.TextOf("GameMoney/Amount"), engine::NumberText(2 * found));
+  robot.Tap("DuelEnd/Home");
+
+  // A later duel that is this short is always lost.
+  engine::terms::SetLanguage("Turkish");
+  robot.Tap("Card_tullik");
+  robot.Tap("EntryPanel/DuelButton");
+  FindMoneyInTheGame();
+  const float tokens = BackendManager::UserZintoBalance();
+  Finish(1);
+  robot.WaitFor("DuelEnd/Back");
+  robot.Wait(1);
+  robot.Screenshot("duel-lost-tr");
+  EXPECT_EQ(robot.TextOf("GameMoney/Amount"), "0");
+  EXPECT_EQ(BackendManager::UserZintoBalance(), tokens + 10);
+  robot.Tap("DuelEnd/DuelButton");
+  robot.WaitUntilGone("DuelEnd");
+}
+
+TEST_F(GameEnd, OnlyTheFirstTournamentAsksForARatingBeforeItsResult) {
+  StartOnGames();
+  const auto tournament = platform::TournamentManager::ReturnGameTournamentsList(Trivia()).at(0);
+  Sessions::OnTournamentGameOpened(tournament);
+  Finish(4820);
+  robot.Tap("RateUs/Low");
+  EXPECT_FALSE(robot.Sees("TournamentEnd"));
+  robot.Tap("RateUs/Close");
+  robot.WaitFor("TournamentEnd/Ranks");
+  EXPECT_EQ(robot.TextOf("TournamentEnd/Score"), "4820");
+  EXPECT_FALSE(robot.Sees("TournamentEnd/TournamentPlayButton"));
+  robot.Tap("TournamentEnd/ReturnToGames");
+
+  Sessions::OnTournamentGameOpened(tournament);
+  Finish(5100);
+  robot.WaitFor("TournamentEnd/Ranks");
+  robot.Wait(1);
+  robot.Screenshot("tournament-end");
+  EXPECT_TRUE(robot.Sees("TournamentEnd/TournamentPlayButton"));
+  robot.Tap("TournamentEnd/Return");
+  robot.Step();
+  EXPECT_EQ(Events().Count("pltf_tourn_back_button"), 1);
+}
+
+}  // namespace
+}  // namespace hub

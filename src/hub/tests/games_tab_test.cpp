@@ -1,0 +1,91 @@
+#include "backend/api/zinto_client_api.h"
+#include "hub/tests/hub_journey.h"
+#include "platform/platform_manager.h"
+
+namespace hub {
+namespace {
+
+using foundation::PageType;
+using foundation::PlatformState;
+using platform::PlatformManager;
+
+using GamesTab = HubJourney;
+
+TEST_F(GamesTab, LeadsANewPlayerToTheWalletAndBack) {
+  robot.Start();
+  robot.WaitFor("OnBoarding/Info", 60);
+  robot.Wait(1);
+  EXPECT_FALSE(robot.Sees("TopBar/SkipAds"));
+  robot.TapAt(robot.CentreOf("BottomBar/Shop"));
+  EXPECT_EQ(PlatformManager::CurrentPageType(), PageType::Games);
+
+  robot.Tap("BottomBar/Wallet");
+  EXPECT_EQ(PlatformManager::CurrentPageType(), PageType::Wallet);
+  overlays::PlatformOnBoardingManager::CloseOnBoarding(true);
+  robot.Tap("BottomBar/Games");
+  robot.Tap("BottomBar/Games");
+  robot.Wait(1);
+  EXPECT_EQ(Events().Count("pltf_wallet_icon"), 1);
+  EXPECT_EQ(Events().Count("pltf_game_icon"), 1);
+  EXPECT_TRUE(robot.Sees("Card_tullik/New"));
+  EXPECT_TRUE(robot.Sees("TopBar/Shop"));
+  robot.Screenshot("games-tab");
+}
+
+TEST_F(GamesTab, TopBarDrawsTheWalletThatIsAnnounced) {
+  StartOnGames();
+  backend::GameWallet other;
+  other.Zinto = 12.34567f;
+  other.SoftDollar = 3;
+  backend::ZintoClientApi::OnWalletUpdated.Raise(other);
+  EXPECT_EQ(robot.TextOf("TopBar/Tokens"), "12.3457");
+  EXPECT_EQ(robot.TextOf("TopBar/Money"), "$3");
+}
+
+TEST_F(GamesTab, EntryPanelLocksInputOnlyWhileTheIconFlies) {
+  StartOnGames();
+  robot.Tap("Card_tullik");
+  robot.Wait(0.8f);
+  EXPECT_FALSE(robot.CanTap("EntryPanel/Play"));
+  robot.Wait(0.4f);
+  EXPECT_TRUE(robot.CanTap("EntryPanel/Play"));
+  EXPECT_FALSE(robot.Sees("TopBar/Profile"));
+  robot.Screenshot("entry-panel");
+
+  robot.Back();
+  robot.Wait(0.5f);
+  EXPECT_FALSE(robot.Sees("EntryPanel"));
+  EXPECT_EQ(PlatformManager::CurrentPlatformState(), PlatformState::PlatformGames);
+
+  // Left in mid-flight, the panel is forgotten and the input comes back.
+  robot.Tap("Card_tullik");
+  platform::Navigator::Current().OpenPage(PageType::Wallet);
+  robot.Tap("BottomBar/Games");
+  robot.Back();
+  robot.Step();
+  EXPECT_TRUE(engine::input::IsOpen(engine::input::Gate::App));
+}
+
+TEST_F(GamesTab, ShowsAnEntryPanelAskedForFromAnotherPage) {
+  StartOnGames();
+  robot.Tap("BottomBar/Wallet");
+  platform::Navigator::Current().OnTournamentCardLockedForFreeGameOpenFreeGame(Trivia());
+  robot.Tap("EntryPanel/Back");
+  robot.WaitFor("Card_tullik");
+}
+
+TEST_F(GamesTab, OpensOneSessionHoweverOftenPlayIsTapped) {
+  StartOnGames();
+  robot.Tap("Card_tullik");
+  robot.Server().Force("", server::Fault::Hold(), server::LocalServer::ALWAYS);
+  robot.Tap("EntryPanel/Play");
+  robot.TapAt(robot.CentreOf("EntryPanel/Play"));
+  robot.Server().ClearFaults();
+  robot.Server().Release();
+  Finish(0);
+  EXPECT_EQ(Events().Count("pltf_game_play_button"), 1);
+  EXPECT_EQ(foundation::PlayerPrefsManager::PlayedFreeGameCount(), 1);
+}
+
+}  // namespace
+}  // namespace hub
