@@ -1,9 +1,10 @@
 #include "app/app.h"
 
+#include "app/sheets/sheets.h"
 #include "engine/scene/scene.h"
 
 namespace app {
 
-void Start() { engine::Instantiate("Ui/Backdrop", engine::Layer::Hub); }
+void Start() { InstallSheets(); engine::Instantiate("Ui/Backdrop", engine::Layer::Hub); }
 
 }  // namespace app
