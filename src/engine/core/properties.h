@@ -7,9 +7,13 @@
 
 namespace engine {
 
-// How a property is stored: a pointer as a QPointer, so that it never dangles.
+class RowModel;
+
+// How a property is stored: a pointer as a QPointer, so that it never dangles. Not so a list's model: that is a member
+// of the same component, and is constructed after the property that shows it.
 template <class T>
-using Stored = std::conditional_t<std::is_pointer_v<T>, QPointer<std::remove_pointer_t<T>>, T>;
+using Stored =
+    std::conditional_t<std::is_pointer_v<T> && !std::is_same_v<T, RowModel*>, QPointer<std::remove_pointer_t<T>>, T>;
 
 // A value that a template shows: assigning it updates the screen.
 template <class T>
