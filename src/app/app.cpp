@@ -5,6 +5,9 @@
 
 namespace app {
 
-void Start() { InstallSheets(); engine::Instantiate("Ui/Backdrop", engine::Layer::Hub); }
+void Start() {
+  InstallSheets();
+  engine::Instantiate("Ui/Backdrop", engine::Layer::Hub);
+}
 
 }  // namespace app

@@ -11,7 +11,7 @@ Item {
     property alias noteTerm: note.term
     readonly property alias closeButton: closeButton
     default property alias content: column.data
-    property real risen: 0
+    property real risen
 
     anchors.fill: parent
 

@@ -47,9 +47,8 @@ void InstallSheets() {
   Serve(standIns.sharing.prompt, "App/ShareSheetView");
 
   auto* slot = new SheetSlot("App/WebSheetView");
-  standIns.webView.OnPageChanged.Listen(slot, [slot, &view = standIns.webView] {
-    view.Page() ? slot->Open() : slot->Close();
-  });
+  standIns.webView.OnPageChanged.Listen(
+      slot, [slot, &view = standIns.webView] { view.Page() ? slot->Open() : slot->Close(); });
 }
 
 }  // namespace app

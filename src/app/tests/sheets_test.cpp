@@ -72,7 +72,8 @@ TEST_P(Sheets, TheStoreSellsDeclinesAndCancels) {
   for (const auto& [id, price] : store.priceList.prices) EXPECT_TRUE(engine::terms::Has("Sheet/Product/" + id));
   QStringList outcomes;
   store.OnPurchaseCompleted.Listen(engine::App(), [&](const sdk::Purchase& bought) { outcomes << bought.productId; });
-  store.OnPurchaseFailed.Listen(engine::App(), [&](const sdk::PurchaseFailure& failure) { outcomes << engine::NameOf(failure.reason); });
+  store.OnPurchaseFailed.Listen(
+      engine::App(), [&](const sdk::PurchaseFailure& failure) { outcomes << engine::NameOf(failure.reason); });
   store.Initialize({{"medium_size_skipads"}});
   rig.Step(2);
 
@@ -109,9 +110,13 @@ TEST_P(Sheets, TheAccountTheStarsAndTheShareTargetReachTheirServices) {
 
 TEST_P(Sheets, TheWebViewShowsItsPageAndCanAlwaysBeLeft) {
   auto& view = StandIns::Current().webView;
-  view.Open(rig.localAddress + "/promotions/coin", {});
-  EXPECT_TRUE(rig.TextOf("WebSheet/Title").contains("Nova Coin"));
+  rig.Server().Force("start", server::Fault::Answer(200, R"(<h1>Link your bank</h1><p>Choose one.</p>
+      <a href="/promotions/coin">First Bank</a> <a href="zinto://cancelled">Cancel</a>)"));
+  view.Open(rig.localAddress + "/start", {});
   Look("web");
+  rig.Tap("WebSheet/Link0");
+  rig.Step(3);
+  EXPECT_TRUE(rig.TextOf("WebSheet/Title").contains("Nova Coin"));
 
   view.Open(rig.localAddress + "/nowhere", {});
   rig.WaitFor(robot::Term("Sheet/Web/Failed"));

@@ -34,7 +34,8 @@ QString TakeSent() {
     lines << event.name;
   }
   for (const sdk::AttributionEvent& event : std::exchange(Local().attribution.events, {})) {
-    const auto entry = std::ranges::find(AdjustManager::AdjustEvents(), event.token, &AdjustEventStruct::androidEventToken);
+    const auto entry =
+        std::ranges::find(AdjustManager::AdjustEvents(), event.token, &AdjustEventStruct::androidEventToken);
     lines << '@' + engine::NameOf(entry->eventType);
     if (event.revenue) lines.back() += engine::Format(" {0} {1}", event.revenue->amount, event.revenue->currency);
   }
@@ -63,7 +64,8 @@ class Analytics : public testing::Test {
     rig.Start();
     AnalyticsContext::Current().player = [] { return std::optional(PlayerFacts{"user", 250, 1.5f, 3}); };
     AnalyticsContext::Current().createdGame = [] {
-      return std::optional(CreatedGameFacts{GameName::bingo, "s7", TournamentType::TotalScore, "Zinto", {1, 0, 2}, "Rook", 90});
+      return std::optional(
+          CreatedGameFacts{GameName::bingo, "s7", TournamentType::TotalScore, "Zinto", {1, 0, 2}, "Rook", 90});
     };
   }
 
@@ -76,14 +78,21 @@ TEST_F(Analytics, AGamesEventsCarryWhatItsModeNeeds) {
       {[] { Manager::SendGameStartEvent(GameType::Free, GameName::lexova); }, "game_lexova_start BALANCES"},
       {[] { Manager::SendGameStartEvent(GameType::Duel, GameName::k2048); }, "game_1v1_k2048_start BALANCES"},
       {[] { Manager::SendGameStartEvent(GameType::Tournament, GameName::lexova); }, ""},
-      {[] { Manager::SendGameStartEvent(GameType::Tournament, GameName::lexova, {{GameName::bolvo, TournamentType::HighScore, "x"}}); },
+      {[] {
+         Manager::SendGameStartEvent(GameType::Tournament, GameName::lexova,
+                                     {{GameName::bolvo, TournamentType::HighScore, "x"}});
+       },
        "tourn_bolvo_start BALANCES tourn_type='highscore' tourn_id='s7' entry_method='Zinto'"},
-      {[] { Manager::SendGameEndEvent(GameType::Free, {{"score", 8}}); },
+      {[] {
+         Manager::SendGameEndEvent(GameType::Free, {{"score", 8}});
+       },
        "game_bingo_end score=8 BALANCES booster_t1_use=1 booster_t2_use=0 booster_t3_use=2"},
       {[] { Manager::SendGameEndEvent(GameType::Tournament, {}); },
-       "tourn_bingo_end BALANCES booster_t1_use=1 booster_t2_use=0 booster_t3_use=2 tourn_type='totalscore' tourn_id='s7'"},
+       "tourn_bingo_end BALANCES booster_t1_use=1 booster_t2_use=0 booster_t3_use=2 tourn_type='totalscore' "
+       "tourn_id='s7'"},
       {[] { Manager::SendGameEndEvent(GameType::Duel, {}); },
-       "game_1v1_bingo_end BALANCES booster_t1_use=1 booster_t2_use=0 booster_t3_use=2 opponent_id='Rook' opponent_score=90"},
+       "game_1v1_bingo_end BALANCES booster_t1_use=1 booster_t2_use=0 booster_t3_use=2 opponent_id='Rook' "
+       "opponent_score=90"},
       {[] { Manager::SendGameTutorialStepEvent(2); }, "game_bingo_tutorial_step_2"},
       {[] { Manager::SendGameTutorialCompletedEvent(3, GameName::tullik); },
        "pltf_completed_game_tutorial game_order_number=3 game_type='tullik'"},
@@ -94,20 +103,32 @@ TEST_F(Analytics, SharedEventsHaveTheirExactParameters) {
   PlayerPrefsManager::IncreaseFreeGameTypeCount(GameName::seruna);
   Check({
       {[] { Utility::SendZintoReceivedEvent(ZintoReceiveType::ShopAds, 0); }, ""},
-      {[] { Utility::SendZintoReceivedEvent(ZintoReceiveType::ShopAds, 25); }, "pltf_zinto_received placement='ShopAds' amount=25f zinto_balance=250f"},
-      {[] { Utility::SendZintoSpentEvent(ZintoSpentType::BoosterT1, 0); }, "pltf_zinto_spent placement='BoosterT1' amount=0f zinto_balance=250f game_type='null'"},
+      {[] { Utility::SendZintoReceivedEvent(ZintoReceiveType::ShopAds, 25); },
+       "pltf_zinto_received placement='ShopAds' amount=25f zinto_balance=250f"},
+      {[] { Utility::SendZintoSpentEvent(ZintoSpentType::BoosterT1, 0); },
+       "pltf_zinto_spent placement='BoosterT1' amount=0f zinto_balance=250f game_type='null'"},
       {[] { Utility::SendSoftDollarReceivedEvent(SoftDollarReceiveType::Jackpot, -1); }, ""},
-      {[] { Utility::SendSoftDollarReceivedEvent(SoftDollarReceiveType::Jackpot, 2); }, "pltf_money_received amount=2f placement='Jackpot'"},
+      {[] { Utility::SendSoftDollarReceivedEvent(SoftDollarReceiveType::Jackpot, 2); },
+       "pltf_money_received amount=2f placement='Jackpot'"},
       {[] { Utility::SendOnBoardingEvent(OnBoardingType::FirstGameCard); }, ""},
       {[] { Utility::SendOnBoardingEvent(OnBoardingType::WalletIcon); }, "pltf_onboarding_wallet_icon BALANCES"},
-      {[] { Utility::SendOnBoardingEvent(OnBoardingType::JackpotDraw); }, "pltf_onboarding_jackpot_draw BALANCES; @onboard_10_jackpot_draw"},
+      {[] { Utility::SendOnBoardingEvent(OnBoardingType::JackpotDraw); },
+       "pltf_onboarding_jackpot_draw BALANCES; @onboard_10_jackpot_draw"},
       {[] { Utility::SendAllGamesPlayedEvent(); },
-       "pltf_all_games_played BALANCES draw_amount=3 lexova_count=0 seruna_count=1 tullik_count=0 bolvo_count=0 k2048_count=0 bingo_count=0 tradesimulator_count=0"},
-      {[] { Utility::SendSurveyCompletedEvent("Why?", "So", 4); }, "pltf_survey_completed BALANCES game_count=1 survey_id=4 question='Why?' answer='So'"},
-      {[] { Utility::SendWalletTransferClickEvent({15, 2, "BNB"}, "42", "Bank"); },
-       "pltf_wallet_transfer_click requested_coin=15f requested_crypto_coin=2f requested_crypto_type='BNB' wallet_id='42' partner='Bank'"},
-      {[] { Utility::SendWalletTransferCompleteEvent({{14, 1, "USD"}}, "yes", {15, 2, "BNB"}, "42", "Bank"); },
-       "pltf_wallet_transfer_complete requested_coin=14f requested_crypto_coin=1f requested_crypto_type='USD' issuccess='yes' wallet_id='42' partner='Bank'"},
+       "pltf_all_games_played BALANCES draw_amount=3 lexova_count=0 seruna_count=1 tullik_count=0 bolvo_count=0 "
+       "k2048_count=0 bingo_count=0 tradesimulator_count=0"},
+      {[] { Utility::SendSurveyCompletedEvent("Why?", "So", 4); },
+       "pltf_survey_completed BALANCES game_count=1 survey_id=4 question='Why?' answer='So'"},
+      {[] {
+         Utility::SendWalletTransferClickEvent({15, 2, "BNB"}, "42", "Bank");
+       },
+       "pltf_wallet_transfer_click requested_coin=15f requested_crypto_coin=2f requested_crypto_type='BNB' "
+       "wallet_id='42' partner='Bank'"},
+      {[] {
+         Utility::SendWalletTransferCompleteEvent({{14, 1, "USD"}}, "yes", {15, 2, "BNB"}, "42", "Bank");
+       },
+       "pltf_wallet_transfer_complete requested_coin=14f requested_crypto_coin=1f requested_crypto_type='USD' "
+       "issuccess='yes' wallet_id='42' partner='Bank'"},
   });
 }
 
@@ -115,9 +136,11 @@ TEST_F(Analytics, OnlyASuccessfulPurchaseIsCountedAndReported) {
   Check({
       {[] { Utility::SendIapItemPurchaseEvent(true, {}, "", false); }, ""},
       {[] { Utility::SendIapItemPurchaseEvent(false, Item(), "UserCancelled", true); },
-       "pltf_shop_item_purchase ispurchased=false product='boost' revenue=2.5f currency='$2.50' info='UserCancelled' isRestore=true"},
+       "pltf_shop_item_purchase ispurchased=false product='boost' revenue=2.5f currency='$2.50' info='UserCancelled' "
+       "isRestore=true"},
       {[] { Utility::SendIapItemPurchaseEvent(true, Item(), "", false); },
-       "pltf_shop_item_purchase ispurchased=true product='boost' revenue=2.5f currency='$2.50' info='' isRestore=false; "
+       "pltf_shop_item_purchase ispurchased=true product='boost' revenue=2.5f currency='$2.50' info='' "
+       "isRestore=false; "
        "shop_multiplier_purchased multiplier=5; pltf_multiplier_activated multiplier_type='small_multiplier' BALANCES; "
        "shop_no_ads_purchased pack_type='small_multiplier'; @iap_complete 2.5 USD"},
   });
@@ -158,7 +181,8 @@ TEST_F(Analytics, AttributionGoesByItsTable) {
   EXPECT_EQ(tokens.size(), std::ssize(engine::MembersOf<AdjustEventType>()));
 
   std::erase_if(AdjustManager::AdjustEvents(), [](const auto& entry) { return entry.eventType == rewarded_view; });
-  std::ranges::find(AdjustManager::AdjustEvents(), interstitial_view, &AdjustEventStruct::eventType)->androidEventToken = "";
+  std::ranges::find(AdjustManager::AdjustEvents(), interstitial_view, &AdjustEventStruct::eventType)
+      ->androidEventToken = "";
   Check({
       {[] { AdjustManager::SendAdjustEvent(rewarded_view); }, ""},
       {[] { AdjustManager::SendAdjustEvent(interstitial_view); }, ""},
@@ -166,7 +190,8 @@ TEST_F(Analytics, AttributionGoesByItsTable) {
       {[] { AdjustManager::SendAdjustEvent(first_loading_complete); }, ""},
       {[] { AdjustManager::SendFreeGameAdjustEvent(GameName::tradesimulator); }, "@game_trade_start"},
       {[] { AdjustManager::SendFreeGameAdjustEvent(GameName::none); }, ""},
-      {[] { AdjustManager::SendTournamentGameAdjustEvent(GameName::tullik, TournamentType::TotalScore); }, "@tourn_tullik_start_ts"},
+      {[] { AdjustManager::SendTournamentGameAdjustEvent(GameName::tullik, TournamentType::TotalScore); },
+       "@tourn_tullik_start_ts"},
       {[] { AdjustManager::SendTournamentGameAdjustEvent(GameName::tullik, TournamentType::FreeToPlay); }, ""},
       {[] { AdjustManager::SendAdRevenueEcpmEvent(0.003); }, "@ecpm_100; @ecpm_500; @ecpm_1000; @ecpm_2000"},
       {[] { AdjustManager::SendAdRevenueEcpmEvent(0.0005); }, "@ecpm_100"},

@@ -89,7 +89,8 @@ TEST_F(Services, PushListensOnlyWhenAvailableAndNeverLogsItsToken) {
 TEST_F(Services, EveryGoogleSignInEndsInOneEvent) {
   QStringList heard;
   const auto listen = [&] {
-    GoogleSignInManager::OnGoogleSignInSuccess.Listen(engine::App(), [&](const sdk::GoogleUser& user) { heard << user.displayName; });
+    GoogleSignInManager::OnGoogleSignInSuccess.Listen(engine::App(),
+                                                      [&](const sdk::GoogleUser& user) { heard << user.displayName; });
     GoogleSignInManager::OnGoogleSignInFailed.Listen(engine::App(), [&] { heard << "failed"; });
   };
   listen();

@@ -24,7 +24,9 @@ class WebImages : public testing::Test {
  protected:
   WebImages() { rig.Start(); }
 
-  WebTexture Coin(int version = 1) const { return {"Nova Coin", "logos", rig.localAddress + "/pictures/logo/coin.png", version}; }
+  WebTexture Coin(int version = 1) const {
+    return {"Nova Coin", "logos", rig.localAddress + "/pictures/logo/coin.png", version};
+  }
   int WidthOf(const WebTexture& texture) { return rig.Await(WebTextureLoader::LoadSpriteAsync(texture)).image.width(); }
   std::size_t Downloads() const { return rig.Server().Requests().size(); }
 

@@ -116,7 +116,8 @@ TEST(LocalWebView, WalksTheBankLinkToTheAppsOwnScheme) {
   rig.Start();
   rig.Server().Transact([](server::Context& context) {
     const QByteArray digest = QCryptographicHash::hash("abc", QCryptographicHash::Sha256).toHex();
-    context.db.Run("INSERT INTO bank_link_sessions VALUES (1, ?, ?)", {digest.toStdString(), context.now + std::chrono::hours(1)});
+    context.db.Run("INSERT INTO bank_link_sessions VALUES (1, ?, ?)",
+                   {digest.toStdString(), context.now + std::chrono::hours(1)});
   });
   LocalWebView& view = Local().webView;
   QStringList queries;
