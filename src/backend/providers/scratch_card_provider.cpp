@@ -1,0 +1,58 @@
+#include "backend/providers/scratch_card_provider.h"
+
+#include "backend/api/zinto_client_api.h"
+#include "backend/providers/subscription_status.h"
+#include "foundation/enums.h"
+
+namespace backend {
+namespace {
+
+engine::Task<> FetchLimits(RowCache<ScratchCardLimit>& cache) {
+  if (const auto result = co_await ZintoClientApi::GetScratchCardsLimits()) cache.value = result->ScratchCardLimits;
+}
+
+SubscriptionStatus& Subscriptions() { return *ZintoClientApi::StaticClient()->SubscriptionStatus; }
+
+}  // namespace
+
+ScratchCardProvider::ScratchCardProvider(User* user) : UserProvider(user), cardLimits_(&FetchLimits, Overlap::Wait) {
+  ListenUntilReplaced(ZintoClientApi::OnSubscriptionBought, this, &ScratchCardProvider::OnSubscriptionBought);
+}
+
+engine::Task<std::optional<ScratchCardLimit>> ScratchCardProvider::GetScratchCardLimit(QString productId) {
+  co_return FirstWith(co_await cardLimits_.Read(), &ScratchCardLimit::ProductId, productId);
+}
+
+engine::Task<int> ScratchCardProvider::GetScratchCardAmount() {
+  if (!IsForceUpdateRequired) co_return scratchCardAmount_;
+
+  const auto result = co_await ZintoClientApi::GetScratchCardAmount();
+  if (result && result->Data) {
+    IsForceUpdateRequired = false;
+    scratchCardAmount_ = result->Data->Amount;
+  }
+  // The multiplier may have ended with its last card.
+  if (scratchCardAmount_ <= 0) Subscriptions().FetchSubscriptions();
+  co_return scratchCardAmount_;
+}
+
+engine::Task<int> ScratchCardProvider::ScratchCard() {
+  if (!Subscriptions().IsSubscriptionActive(SubscriptionId::Multiplier)) co_return NOT_SCRATCHED;
+
+  const auto result = co_await ZintoClientApi::ScratchCard();
+  if (!result || !result->Data) co_return NOT_SCRATCHED;
+  IsForceUpdateRequired = true;
+  IsActiveScratchExist = true;
+  ActiveScratchValue = result->Data->Amount;
+  co_return ActiveScratchValue;
+}
+
+void ScratchCardProvider::OnSubscriptionBought(const QString& productId) {
+  using enum foundation::ShopType;
+  const auto product = engine::ParseEnum<foundation::ShopType>(productId);
+  if (product == small_multiplier || product == medium_multiplier || product == large_multiplier) {
+    IsForceUpdateRequired = true;
+  }
+}
+
+}  // namespace backend
