@@ -27,7 +27,9 @@ engine::Task<Rows<Campaign>> AllWith(Field Campaign::*field, Field value, Campai
 
 engine::Task<> CampaignsProvider::FetchCampaigns() { return Campaigns().Fetch(); }
 
-engine::Task<Rows<Campaign>> CampaignsProvider::GetCampaigns(Result onResult) { return Campaigns().Read(std::move(onResult)); }
+engine::Task<Rows<Campaign>> CampaignsProvider::GetCampaigns(Result onResult) {
+  return Campaigns().Read(std::move(onResult));
+}
 
 engine::Task<Rows<Campaign>> CampaignsProvider::ReturnCategoryCampaigns(CampaignCategory category, Result onResult) {
   return AllWith(&Campaign::CampaignCategory, category, std::move(onResult));

@@ -24,7 +24,9 @@ class CampaignsProvider {
   static engine::Task<Rows<Campaign>> ReturnTopCampaigns(Result onResult = {});
   static engine::Task<std::optional<Campaign>> ReturnCampaign(QString name);
   static engine::Task<int> ReturnCampaignId(QString name);
-  static engine::Task<int> ReturnCampaignId(const Campaign& campaign) { return ReturnCampaignId(campaign.CampaignName); }
+  static engine::Task<int> ReturnCampaignId(const Campaign& campaign) {
+    return ReturnCampaignId(campaign.CampaignName);
+  }
   static engine::Task<std::optional<QString>> ReturnCampaignName(int campaignId);
 
   // These never fetch.

@@ -43,7 +43,8 @@ void EarningsHistoryProvider::Merge(const std::vector<SoftDollarHistory>& page) 
     if (!FirstWith(history_, &SoftDollarHistory::Id, entry.Id)) history_->push_back(entry);
   }
   // The id keeps the entries of one second from changing places at every merge.
-  std::ranges::sort(*history_, std::greater(), [](const SoftDollarHistory& entry) { return std::tie(entry.TransactionTime, entry.Id); });
+  std::ranges::sort(*history_, std::greater(),
+                    [](const SoftDollarHistory& entry) { return std::tie(entry.TransactionTime, entry.Id); });
 }
 
 }  // namespace backend

@@ -19,7 +19,8 @@ RowCache<IapProductItem>& Items() { return engine::PerRun<Products>().items; }
 
 engine::Task<> IapProductItemsStatus::FetchIapProductItems() { return Items().Fetch(); }
 
-engine::Task<Rows<IapProductItem>> IapProductItemsStatus::ReturnIapProductItems(engine::Callback<const Rows<IapProductItem>&> onResult) {
+engine::Task<Rows<IapProductItem>> IapProductItemsStatus::ReturnIapProductItems(
+    engine::Callback<const Rows<IapProductItem>&> onResult) {
   return Items().Read(std::move(onResult));
 }
 

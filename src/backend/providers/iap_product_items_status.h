@@ -12,7 +12,8 @@ class IapProductItemsStatus {
   static engine::Task<> FetchIapProductItems();
 
   // These fetch when nothing is cached.
-  static engine::Task<Rows<IapProductItem>> ReturnIapProductItems(engine::Callback<const Rows<IapProductItem>&> onResult = {});
+  static engine::Task<Rows<IapProductItem>> ReturnIapProductItems(
+      engine::Callback<const Rows<IapProductItem>&> onResult = {});
   // Of the product's first item; 0 when there is none.
   static engine::Task<float> GetItemQuantity(QString productId);
 

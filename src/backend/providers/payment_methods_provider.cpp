@@ -1,7 +1,7 @@
 #include "backend/providers/payment_methods_provider.h"
 
 #include "backend/api/zinto_client_api.h"
-#include "ui/overlay/loading_canvas.h"
+#include "ui/wait/wait_overlay.h"
 
 namespace backend {
 namespace {
@@ -11,7 +11,7 @@ engine::Task<> Fetch(RowCache<PaymentMethodResponse>& cache) {
   const auto result = co_await ZintoClientApi::GetPaymentMethods();
   // The list holds the sender's accounts, while whoever waits now wants those of the new user.
   if (sender && !sender->IsSignedIn()) co_return co_await Fetch(cache);
-  if (!result) co_return ui::LoadingCanvas::Deactivate();
+  if (!result) co_return ui::Loading::LoadingCanvas::Deactivate();
 
   cache.value = result->PaymentMethodResponses;
   if (cache.isForced) PaymentMethodsProvider::OnPaymentMethodsUpdated.Raise();
@@ -31,9 +31,13 @@ struct Methods : RowCache<PaymentMethodResponse> {
 }  // namespace
 
 bool PaymentMethodsProvider::ForceUpdatePaymentMethods() { return engine::PerRun<Methods>().isForced; }
-void PaymentMethodsProvider::SetForceUpdatePaymentMethods(bool isForced) { engine::PerRun<Methods>().isForced = isForced; }
+void PaymentMethodsProvider::SetForceUpdatePaymentMethods(bool isForced) {
+  engine::PerRun<Methods>().isForced = isForced;
+}
 
-engine::Task<Rows<PaymentMethodResponse>> PaymentMethodsProvider::GetPaymentMethods() { return engine::PerRun<Methods>().Read(); }
+engine::Task<Rows<PaymentMethodResponse>> PaymentMethodsProvider::GetPaymentMethods() {
+  return engine::PerRun<Methods>().Read();
+}
 
 engine::Task<PaymentMethodsProvider::Method> PaymentMethodsProvider::GetPaymentMethod(int id) {
   co_return FirstWith(co_await GetPaymentMethods(), &PaymentMethodResponse::Id, id);

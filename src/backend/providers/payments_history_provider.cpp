@@ -30,7 +30,8 @@ engine::Task<Rows<PaymentTransactionHistory>> PaymentsHistoryProvider::FetchPaym
   if (!payouts.isForced && payouts.byMethod.contains(paymentMethodId)) co_return payouts.byMethod[paymentMethodId];
 
   const User* sender = ZintoClientApi::StaticClient();
-  const auto result = co_await ZintoClientApi::GetPaymentHistory({.IntervalWeek = WEEKS_OF_HISTORY, .PaymentMethodId = paymentMethodId});
+  const auto result = co_await ZintoClientApi::GetPaymentHistory(
+      {.IntervalWeek = WEEKS_OF_HISTORY, .PaymentMethodId = paymentMethodId});
   if (!result || !sender || !sender->IsSignedIn()) co_return std::nullopt;
   payouts.byMethod[paymentMethodId] = result->data;
   co_return result->data;
@@ -39,7 +40,8 @@ engine::Task<Rows<PaymentTransactionHistory>> PaymentsHistoryProvider::FetchPaym
 bool PaymentsHistoryProvider::IsPaymentMethodReadyToTransfer(int paymentMethodId) {
   const auto& byMethod = engine::PerRun<Payouts>().byMethod;
   const auto entry = byMethod.find(paymentMethodId);
-  return entry == byMethod.end() || !FirstWith(entry->second, &PaymentTransactionHistory::Status, PaymentTransactionStatus::Pending);
+  return entry == byMethod.end() ||
+         !FirstWith(entry->second, &PaymentTransactionHistory::Status, PaymentTransactionStatus::Pending);
 }
 
 }  // namespace backend

@@ -11,7 +11,8 @@ engine::Task<> FetchAvatars(RowCache<UserAvatar>& cache) {
 
 }  // namespace
 
-UserAvatarsProvider::UserAvatarsProvider(User* user) : UserProvider(user), avatars_(&FetchAvatars, Overlap::FetchAgain) {}
+UserAvatarsProvider::UserAvatarsProvider(User* user)
+    : UserProvider(user), avatars_(&FetchAvatars, Overlap::FetchAgain) {}
 
 engine::Task<Rows<UserAvatar>> UserAvatarsProvider::GetUserAvatars(engine::Callback<const Rows<UserAvatar>&> onResult) {
   return avatars_.Read(std::move(onResult));

@@ -16,8 +16,10 @@ UserDetailsProvider::UserDetailsProvider(User* user)
     : UserProvider(user),
       tempTotalGameCount_(PlayerPrefsManager::PlayedTotalGameCount()),
       lastSyncTime_(SafeDateTime::RealTimeSinceStartup()) {
-  ListenUntilReplaced(PlayerPrefsManager::OnTotalPlayedGameCountUpdated, this, &UserDetailsProvider::OnTotalPlayedGameCountUpdated);
-  ListenUntilReplaced(BackendManager::OnSignInAlreadyLinkedAccount, this, &UserDetailsProvider::OnSignInAlreadyLinkedAccount);
+  ListenUntilReplaced(PlayerPrefsManager::OnTotalPlayedGameCountUpdated, this,
+                      &UserDetailsProvider::OnTotalPlayedGameCountUpdated);
+  ListenUntilReplaced(BackendManager::OnSignInAlreadyLinkedAccount, this,
+                      &UserDetailsProvider::OnSignInAlreadyLinkedAccount);
 }
 
 engine::Task<> UserDetailsProvider::SynchronizeBackendWithLocal(QString key, QString value) {

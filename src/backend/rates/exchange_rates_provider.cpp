@@ -33,9 +33,9 @@ constexpr char DOLLAR[] = "USD";
 
 QString StatusName(int status) {
   const std::map<int, const char*> names = {
-      {400, "BadRequest"},      {401, "Unauthorized"},        {403, "Forbidden"},  {404, "NotFound"},
-      {408, "RequestTimeout"},  {429, "TooManyRequests"}, {500, "InternalServerError"}, {502, "BadGateway"}, {503, "ServiceUnavailable"},
-      {504, "GatewayTimeout"},
+      {400, "BadRequest"},         {401, "Unauthorized"},    {403, "Forbidden"},           {404, "NotFound"},
+      {408, "RequestTimeout"},     {429, "TooManyRequests"}, {500, "InternalServerError"}, {502, "BadGateway"},
+      {503, "ServiceUnavailable"}, {504, "GatewayTimeout"},
   };
   return names.contains(status) ? names.at(status) : QString::number(status);
 }

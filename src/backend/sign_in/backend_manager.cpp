@@ -44,7 +44,8 @@ void OnLoginFinish() {
 
 // The kit has let the player in; the game API follows.
 engine::Task<> OnLoginSuccess(LoginResponse login) {
-  PlayerPrefsManager::SetAuthenticationStatus(login.IsGuest ? AuthenticationStatus::GuestSignedIn : AuthenticationStatus::GoogleSignedIn);
+  PlayerPrefsManager::SetAuthenticationStatus(login.IsGuest ? AuthenticationStatus::GuestSignedIn
+                                                            : AuthenticationStatus::GoogleSignedIn);
   const auto authenticate = login.IsNewlyCreated ? &ZintoClientApi::SignUp : &ZintoClientApi::SignIn;
   const auto result = co_await authenticate({foundation::ToBase64String(login.CorvaneId)}, {App(), &OnLoginFinish}, {});
   if (result) co_return;
@@ -125,7 +126,8 @@ void BackendManager::Initialize() {
 bool BackendManager::IsInitializedDone() { return State().isInitializedDone; }
 
 void BackendManager::SignInAsGuest() {
-  LogIn(&CorvaneClientApi::LoginWithCustomId, LoginWithCustomIdRequest{PlayerPrefsManager::UserID()}, &GiveUpGuestLogin);
+  LogIn(&CorvaneClientApi::LoginWithCustomId, LoginWithCustomIdRequest{PlayerPrefsManager::UserID()},
+        &GiveUpGuestLogin);
 }
 
 void BackendManager::SignInWithGoogle() { GoogleSignInManager::SignInGoogle(); }

@@ -9,9 +9,6 @@
 
 namespace backend {
 
-
-
-
 // Signs the player in, first with the kit and then with the game API, and keeps the profile in step with both.
 class BackendManager {
  public:
