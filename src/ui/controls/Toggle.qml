@@ -6,6 +6,7 @@ ToggleBase {
 
     implicitWidth: 170
     implicitHeight: Theme.touch
+    feedBack.type: ButtonInteractionFeedBack.Small
 
     Well {
         anchors.centerIn: parent

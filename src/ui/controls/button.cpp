@@ -4,7 +4,6 @@
 #include <QQuickWindow>
 
 #include "engine/input/input.h"
-#include "engine/tween/tweens.h"
 
 namespace ui {
 namespace {
@@ -29,7 +28,7 @@ void Button::mousePressEvent(QMouseEvent*) {
   if (!isInteractable_ || !engine::input::Reaches(this)) return;
 
   pressed = true;
-  ScaleTo(0.94, 0.08f);
+  if (givesFeedback) feedBack_.OnPointerDown();
   OnPress.Raise();
 }
 
@@ -42,6 +41,7 @@ void Button::mouseReleaseEvent(QMouseEvent* event) {
   EndPress();
   if (!isClick || !isInteractable_ || !IsActive() || !engine::input::Reaches(this)) return;
 
+  if (givesFeedback) feedBack_.OnPointerClick();
   const QPointer self(this);
   Q_EMIT clicked();
   if (self) OnClick.Raise();
@@ -56,15 +56,8 @@ bool Button::IsNear(QPointF point) const {
 void Button::EndPress() {
   if (!pressed) return;
   pressed = false;
-  ScaleTo(1, 0.14f);
+  feedBack_.OnPointerExit();
   OnExit.Raise();
-}
-
-// On the axes, so that `scale` stays free for whoever shows and hides the button.
-void Button::ScaleTo(qreal scale, float seconds) {
-  if (!givesFeedback) return;
-  engine::tween::ScaleX(this, scale, seconds).Ease(QEasingCurve::OutCubic).Unscaled();
-  engine::tween::ScaleY(this, scale, seconds).Ease(QEasingCurve::OutCubic).Unscaled();
 }
 
 }  // namespace ui

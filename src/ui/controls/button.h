@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "ui/controls/button_interaction_feed_back.h"
 
 namespace ui {
 
@@ -9,6 +10,7 @@ class Button : public engine::Component {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(bool interactable READ IsInteractable WRITE SetInteractable NOTIFY interactableChanged)
+  Q_PROPERTY(ui::ButtonInteractionFeedBack* feedBack READ FeedBack CONSTANT)
   SHOWN(bool, pressed)
   // Off for a plain tap area, which neither shrinks nor clicks.
   TUNED(bool, givesFeedback, true)
@@ -19,6 +21,8 @@ class Button : public engine::Component {
   // One that is not interactable still keeps presses from what lies behind it.
   bool IsInteractable() const { return isInteractable_; }
   void SetInteractable(bool isInteractable);
+
+  ButtonInteractionFeedBack* FeedBack() { return &feedBack_; }
 
   engine::Event<> OnPress;
   // The press is over: released, dragged off or taken by a list. It comes before the click.
@@ -40,8 +44,8 @@ class Button : public engine::Component {
  private:
   bool IsNear(QPointF point) const;
   void EndPress();
-  void ScaleTo(qreal scale, float seconds);
 
+  ButtonInteractionFeedBack feedBack_{this};
   bool isInteractable_ = true;
 };
 

@@ -3,7 +3,7 @@ import QtQuick
 // Titles, numbers and captions of buttons.
 TermText {
     size: Theme.labelSize
-    font.family: Theme.titleFont
+    fontTerm: "Font/Main_Ui"
     font.weight: Font.ExtraBold
     fontSizeMode: wrapMode === Text.NoWrap ? Text.HorizontalFit : Text.FixedSize
     // The face sits high in its line.

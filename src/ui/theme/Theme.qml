@@ -22,8 +22,9 @@ QtObject {
     readonly property color disabled: "#5a5487"
     readonly property color shade: "#d00b0622"
 
-    readonly property string titleFont: "League Spartan"
-    readonly property string bodyFont: "Manrope"
+    // Families are terms, so that they change with the language.
+    readonly property string titleFont: qsTrId("Font/Main_Ui")
+    readonly property string bodyFont: qsTrId("Font/Body")
     readonly property string emojiFont: "Noto Color Emoji"
 
     readonly property int hugeSize: 160
