@@ -42,6 +42,7 @@ engine::Task<int> ScratchCardProvider::ScratchCard() {
   const auto result = co_await ZintoClientApi::ScratchCard();
   if (!result || !result->Data) co_return NOT_SCRATCHED;
   IsForceUpdateRequired = true;
+  ++scratchCount_;
   IsActiveScratchExist = true;
   ActiveScratchValue = result->Data->Amount;
   co_return ActiveScratchValue;

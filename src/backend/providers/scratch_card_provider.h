@@ -18,6 +18,8 @@ class ScratchCardProvider : public UserProvider {
   engine::Task<int> GetScratchCardAmount();
   // The value under the card, or NOT_SCRATCHED after a failure or without an active multiplier.
   engine::Task<int> ScratchCard();
+  // The cards scratched since the sign-in, which tells one active scratch from the next.
+  int ScratchCount() const { return scratchCount_; }
 
   bool IsForceUpdateRequired = true;
   // A card has been scratched. Whoever uses its value up clears this.
@@ -28,6 +30,7 @@ class ScratchCardProvider : public UserProvider {
   void OnSubscriptionBought(const QString& productId);
 
   int scratchCardAmount_ = 0;
+  int scratchCount_ = 0;
   RowCache<ScratchCardLimit> cardLimits_;
 };
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "backend/api/api_settings.h"
-#include "backend/api/providers/earnings_history_provider.h"
-#include "backend/api/providers/scratch_card_provider.h"
 #include "backend/api/zinto_client_api.h"
+#include "backend/providers/earnings_history_provider.h"
+#include "backend/providers/scratch_card_provider.h"
 #include "engine/core/log.h"
 #include "engine/text/number_text.h"
 #include "foundation/analytics/analytics_manager.h"
@@ -51,6 +51,11 @@ const backend::ConditionalReward* FindReward(GameName gameName, int gameRewardId
     return reward.GameName == gameName && reward.GameRewardId == gameRewardId;
   });
   return found == rewards.end() ? nullptr : &*found;
+}
+
+int ScratchCount() {
+  const backend::User* user = ZintoClientApi::StaticClient();
+  return user ? user->ScratchCardProvider->ScratchCount() : 0;
 }
 
 engine::Task<bool> IsOnOffer(GameName gameName, int gameRewardId) {
