@@ -14,7 +14,7 @@ namespace tasks {
 // callback, use Then on the result.
 class GameTaskManager {
  public:
-  // Also for LiveEventManager. Call once, before the sign-in.
+  // Call once, before the sign-in.
   static void Install();
   static bool IsInitialized() { return true; }
 
