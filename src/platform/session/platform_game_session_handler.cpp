@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ads/ads_manager.h"
+#include "backend/providers/scratch_card_provider.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
