@@ -3,6 +3,7 @@
 #include "backend/api/zinto_client_api.h"
 #include "backend/providers/subscription_status.h"
 #include "foundation/enums.h"
+#include "foundation/preferences/player_prefs_manager.h"
 
 namespace backend {
 namespace {
@@ -54,6 +55,18 @@ void ScratchCardProvider::OnSubscriptionBought(const QString& productId) {
   if (product == small_multiplier || product == medium_multiplier || product == large_multiplier) {
     IsForceUpdateRequired = true;
   }
+}
+
+engine::Task<> CheckMultiplierEndCondition() {
+  if (!ZintoClientApi::StaticClient()) co_return;
+  const bool isActive = Subscriptions().IsSubscriptionActive(SubscriptionId::Multiplier);
+  const int amount = co_await ZintoClientApi::StaticClient()->ScratchCardProvider->GetScratchCardAmount();
+
+  // Still set, the read has failed, and its 0 would end a multiplier that is running.
+  const User* user = ZintoClientApi::StaticClient();
+  if (!user || user->ScratchCardProvider->IsForceUpdateRequired) co_return;
+  foundation::PlayerPrefsManager::CheckMultiplierEndCondition(
+      {isActive, amount, user->GameWallet.Zinto, user->GameWallet.SoftDollar});
 }
 
 }  // namespace backend

@@ -34,4 +34,7 @@ class ScratchCardProvider : public UserProvider {
   RowCache<ScratchCardLimit> cardLimits_;
 };
 
+// Reports and ends the record of a bought multiplier, once that has run out of time or of cards.
+engine::Task<> CheckMultiplierEndCondition();
+
 }  // namespace backend
