@@ -1,0 +1,7 @@
+import QtQuick
+import Zinto.Probe
+
+ProbeGame {
+    objectName: "ProbeGame"
+    anchors.fill: parent
+}
