@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "backend/providers/payment_methods_provider.h"
+#include "backend/sign_in/backend_manager.h"
+#include "backend/tests/api_rig.h"
+#include "engine/io/storage.h"
+#include "foundation/preferences/player_prefs_manager.h"
+#include "sdk/local/stand_ins.h"
+
+namespace backend {
+namespace {
+
+using engine::App;
+using foundation::AuthenticationStatus;
+using foundation::InitFailureType;
+using Prefs = foundation::PlayerPrefsManager;
+
+class SigningIn : public testing::Test, public ApiRig {
+ protected:
+  SigningIn() { Boot("guest"); }
+
+  // As far as start-up goes before it signs in.
+  void Boot(const QString& customId) {
+    Restart();
+    Prefs::SetUserID(customId);
+    BackendManager::Initialize();
+    OnPopupRequested.Listen(App(), [this](const PopupNotice& notice) {
+      popups.push_back(notice);
+      diary << "popup";
+    });
+    BackendManager::OnSignedIn.Listen(App(), Noting("in"));
+    BackendManager::OnSignInAlreadyLinkedAccount.Listen(App(), Noting("switched"));
+    BackendManager::OnGoogleAccountLink.Listen(App(), [this](bool isLinked) { diary << (isLinked ? "linked" : "unlinked"); });
+    BackendManager::OnInitializeFailed.Listen(App(), [this](InitFailureType kind) { diary << engine::NameOf(kind); });
+    Await(CorvaneServerApi::AuthenticateWithServer());
+  }
+
+  QString DiaryOf(const std::function<void()>& action) {
+    Server().ClearRequests();
+    action();
+    Step(20);
+    return TakeDiary();
+  }
+
+  QString SignInWithGoogle() {
+    sdk::local::StandIns::Current().AgreeToEverything();
+    return DiaryOf(&BackendManager::SignInWithGoogle);
+  }
+};
+
+TEST_F(SigningIn, AGuestSignsUpOnceAndInAfterwards) {
+  EXPECT_EQ(BackendManager::UserZintoBalance(), 0);
+  EXPECT_EQ(DiaryOf(&BackendManager::SignInAsGuest), "in");
+  EXPECT_EQ(Server().Requests("auth/signup/").size(), 1);
+  EXPECT_EQ(Prefs::AuthenticationStatus(), AuthenticationStatus::GuestSignedIn);
+  const QString id = BackendManager::User()->UserId;
+
+  Boot("guest");
+  Server().Force("login", Fault::Answer(500, ""), 3);
+  EXPECT_EQ(DiaryOf(&BackendManager::SignInAsGuest), "in");
+  EXPECT_EQ(Server().Requests("auth/signin/").size(), 1);
+  EXPECT_EQ(BackendManager::User()->UserId, id);
+}
+
+TEST_F(SigningIn, StartUpEndsInsteadOfWaitingForEver) {
+  Server().Force("login", Fault::Answer(500, ""), 4);
+  EXPECT_EQ(DiaryOf(&BackendManager::SignInAsGuest), "GuestSignIn");
+  EXPECT_EQ(Server().Requests("login").size(), 4);
+
+  EXPECT_EQ(DiaryOf(&BackendManager::SilentSignIn), "unlinked popup GoogleSignIn");
+  Server().Force("auth/signup/", Fault::Refuse(503));
+  EXPECT_EQ(DiaryOf(&BackendManager::SignInAsGuest), "popup GuestSignIn");
+  EXPECT_FALSE(BackendManager::IsInitializedDone());
+
+  // Once the player is in, the same failures end nothing.
+  EXPECT_EQ(DiaryOf(&BackendManager::SignInAsGuest), "in");
+  EXPECT_EQ(DiaryOf(&BackendManager::SilentSignIn), "unlinked popup");
+  Server().Force("auth/signin/", Fault::Refuse(503));
+  EXPECT_EQ(DiaryOf(&BackendManager::SignInAsGuest), "popup");
+}
+
+TEST_F(SigningIn, RecoversFromEitherRejectedToken) {
+  const auto confirm = [this] { popups.back().onConfirmed(); };
+  Server().RevokeTokens(server::TokenKind::KitServer);
+  EXPECT_EQ(DiaryOf(&BackendManager::SignInAsGuest), "popup");
+  EXPECT_EQ(DiaryOf(confirm), "in");
+
+  Server().RevokeTokens(server::TokenKind::KitPlayer);
+  EXPECT_EQ(DiaryOf([] { BackendManager::SaveAvatarId(5); }), "popup");
+  EXPECT_EQ(Prefs::UserAvatarIndex(), 5);
+  EXPECT_FALSE(engine::storage::Exists(CorvaneClientApi::CLIENT_INFO_FILE));
+  EXPECT_EQ(DiaryOf(confirm), "in");
+  EXPECT_TRUE(Server().Requests("user/update").empty());
+  EXPECT_TRUE(Await(BackendManager::SaveAvatarId(5)));
+}
+
+TEST_F(SigningIn, GoogleLinksOneGuestAndSwitchesTheNext) {
+  DiaryOf(&BackendManager::SignInAsGuest);
+  EXPECT_EQ(SignInWithGoogle(), "linked");
+  EXPECT_EQ(BackendManager::User()->EMail, "robin.hale@zinto.example");
+  EXPECT_EQ(BackendManager::User()->DisplayName, "Robin Hale");
+  const QString owner = BackendManager::User()->UserId;
+  Server().LinkAccount(1, "123456789");
+  Await(Api::UpdateUserDetails({"total_game_count", "12"}));
+
+  Boot("guest");
+  EXPECT_EQ(DiaryOf(&BackendManager::SilentSignIn), "in");
+  EXPECT_EQ(BackendManager::User()->UserId, owner);
+
+  Boot("another guest");
+  DiaryOf(&BackendManager::SignInAsGuest);
+  EXPECT_FALSE(Await(PaymentMethodsProvider::IsPaymentMethodIdLinked("Binance")));
+  EXPECT_EQ(SignInWithGoogle(), "linked switched in");
+  EXPECT_EQ(Server().Requests("GET player/details/").size(), 1);
+  EXPECT_EQ(BackendManager::User()->UserId, owner);
+  EXPECT_EQ(Prefs::AuthenticationStatus(), AuthenticationStatus::GoogleSignedIn);
+  EXPECT_EQ(Prefs::PlayedTotalGameCount(), 12);
+  EXPECT_EQ(Await(PaymentMethodsProvider::ReturnPaymentMethodId("Binance")), "123456789");
+}
+
+}  // namespace
+}  // namespace backend
