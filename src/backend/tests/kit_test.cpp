@@ -17,10 +17,16 @@ using engine::App;
 // The expected values were worked out with the openssl command.
 TEST(Kit, SignsAndEncryptsAsOpenSslDoes) {
   ApiRig rig;
-  EXPECT_EQ(CorvaneHashCreator::CreateHash({"abc"}, "0123456789"), "511051e99e77558e9a1101cca0cb8b7f46d576e47079765a3a44712f2fc16b2f0123456789");
-  EXPECT_EQ(CorvaneHashCreator::CreateHash({"hello world!!", "42"}, "AbCdE12345"), "792c5ce883103b2012a35b44d7bc4ee0822a4e70a12e1be6c4c7e1475869a0d3AbCdE12345");
+  EXPECT_EQ(CorvaneHashCreator::CreateHash({"abc"}, "0123456789"),
+            "511051e99e77558e9a1101cca0cb8b7f46d576e47079765a3a44712f2fc16b2f0123456789");
+  EXPECT_EQ(CorvaneHashCreator::CreateHash({"hello world!!", "42"}, "AbCdE12345"),
+            "792c5ce883103b2012a35b44d7bc4ee0822a4e70a12e1be6c4c7e1475869a0d3AbCdE12345");
 
-  engine::storage::Write(Server::SERVER_INFO_FILE, QByteArray::fromBase64("PrJ/Um+88gDUy+0OQ6Kf3E7vKKZmpqhwWNO06CeV36yGQ78UOcclbe3FPgyQKGeViBAgRcnDZh76sOjYJhyqrahuf3FxZH/buyr3oz6LKjw="));
+  engine::storage::Write(
+      Server::SERVER_INFO_FILE,
+      QByteArray::fromBase64(
+          "PrJ/Um+88gDUy+0OQ6Kf3E7vKKZmpqhwWNO06CeV36yGQ78UOcclbe3FPgyQKGeViBAgRcnDZh76sOjYJhyqrahuf3FxZH/"
+          "buyr3oz6LKjw="));
   EXPECT_EQ(rig.Await(Server::GetCachedToken()).value().AccessToken, "from-openssl");
 }
 
@@ -66,7 +72,8 @@ TEST(Kit, TheBackendAcceptsEveryOperation) {
   EXPECT_FALSE(session.reward.rewardRows.empty());
   EXPECT_TRUE(rig.Await(Client::UpdatePlayerStatistics({Client::CorvaneId(), 9'000'000, session.Name})));
   const auto row = rig.Await(Client::GetLeaderBoardAroundPlayer({session.Name})).reply.value();
-  EXPECT_EQ(std::tuple(row.Rank, row.MaxScore, row.UserResponse.DisplayName, row.UserResponse.AvatarId), std::tuple(1, 9'000'000, name, 3));
+  EXPECT_EQ(std::tuple(row.Rank, row.MaxScore, row.UserResponse.DisplayName, row.UserResponse.AvatarId),
+            std::tuple(1, 9'000'000, name, 3));
   EXPECT_EQ(rig.Await(Client::GetLeaderBoard({session.Name, 2})).reply.value().Data.at(0).Rank, 11);
 
   EXPECT_FALSE(rig.Await(Client::GetWordPool({"en"})).reply.value().Words.empty());
@@ -76,7 +83,8 @@ TEST(Kit, TheBackendAcceptsEveryOperation) {
 
   PlaidLinkData link{"token", "id", "0042", "Savings", "savings", "depository", {{{._id = "id"}}}, "ins", "Bank", "s"};
   EXPECT_TRUE(rig.Await(Client::AddPlaidBankAccount({link})));
-  EXPECT_EQ(rig.LastRequest("payment/plaid/createPlaidAccount").fields.at("accounts"), R"([{"_id":"id","meta":null,"subtype":null,"type":null}])");
+  EXPECT_EQ(rig.LastRequest("payment/plaid/createPlaidAccount").fields.at("accounts"),
+            R"([{"_id":"id","meta":null,"subtype":null,"type":null}])");
   link.account_mask.reset();
   EXPECT_FALSE(rig.Await(Client::AddPlaidBankAccount({link})));
   EXPECT_EQ(rig.Server().Requests("payment/plaid/createPlaidAccount").size(), 1);
@@ -95,7 +103,8 @@ TEST(Kit, ABadAnswerFailsOnceAndLogsNobodyIn) {
   };
   for (const auto& [fault, code] : cases) {
     rig.Server().Force("login", fault);
-    const auto result = rig.Await(Client::LoginWithCustomId({"guest"}, {App(), rig.Noting("success")}, {App(), rig.Noting("failure")}));
+    const auto result =
+        rig.Await(Client::LoginWithCustomId({"guest"}, {App(), rig.Noting("success")}, {App(), rig.Noting("failure")}));
     EXPECT_EQ(rig.TakeDiary(), "failure");
     EXPECT_EQ(result.code, code);
     EXPECT_FALSE(result.error.isEmpty());
@@ -123,7 +132,8 @@ TEST(Kit, ARejectedServerTokenIsRenewedAndTheRequestRepeated) {
   ApiRig rig;
   rig.LogIn("guest");
   rig.Server().RevokeTokens(server::TokenKind::KitServer);
-  const auto result = rig.Await(Server::CheckAppVersion({"1"}, {App(), rig.Noting("success")}, {App(), rig.Noting("failure")}));
+  const auto result =
+      rig.Await(Server::CheckAppVersion({"1"}, {App(), rig.Noting("success")}, {App(), rig.Noting("failure")}));
   EXPECT_EQ(result.code, HTTP_UNAUTHORIZED);
   EXPECT_FALSE(engine::storage::Exists(Server::SERVER_INFO_FILE));
   EXPECT_TRUE(engine::storage::Exists(Client::CLIENT_INFO_FILE));
@@ -148,7 +158,8 @@ TEST(Kit, DropsASessionWhoseTimesCannotBeRead) {
 }
 
 TEST(Kit, ReportsAnErrorWithItsDetails) {
-  CorvaneError error{.ApiEndpoint = "login", .HttpCode = 500, .HttpStatus = "Broken", .ErrorDetails = {{"id", {"a", "b"}}}};
+  CorvaneError error{
+      .ApiEndpoint = "login", .HttpCode = 500, .HttpStatus = "Broken", .ErrorDetails = {{"id", {"a", "b"}}}};
   EXPECT_EQ(error.ToString(), "login: Http Code: 500\nHttp Status: Broken\nError: Success\n\nid: a\nid: b");
   error.ErrorMessage = "No";
   EXPECT_EQ(error.ToString(), "login: No\nid: a\nid: b");

@@ -71,7 +71,8 @@ TEST_F(Providers, StepsAndAvatarsChangeOnlyWhenTheBackendAgrees) {
   FailNext("POST player/avatars/");
   for (const bool succeeds : {false, true}) {
     EXPECT_EQ(Await(avatars.AddAvatarToUser(wanted.AvatarType)), succeeds);
-    EXPECT_EQ(FirstWith(Await(avatars.GetUserAvatars()), &UserAvatar::AvatarType, wanted.AvatarType)->IsOwnedByUser, succeeds);
+    EXPECT_EQ(FirstWith(Await(avatars.GetUserAvatars()), &UserAvatar::AvatarType, wanted.AvatarType)->IsOwnedByUser,
+              succeeds);
   }
   Step(2);
   EXPECT_EQ(TakeDiary(), "wallet");

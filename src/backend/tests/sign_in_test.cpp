@@ -30,7 +30,8 @@ class SigningIn : public testing::Test, public ApiRig {
     });
     BackendManager::OnSignedIn.Listen(App(), Noting("in"));
     BackendManager::OnSignInAlreadyLinkedAccount.Listen(App(), Noting("switched"));
-    BackendManager::OnGoogleAccountLink.Listen(App(), [this](bool isLinked) { diary << (isLinked ? "linked" : "unlinked"); });
+    BackendManager::OnGoogleAccountLink.Listen(App(),
+                                               [this](bool isLinked) { diary << (isLinked ? "linked" : "unlinked"); });
     BackendManager::OnInitializeFailed.Listen(App(), [this](InitFailureType kind) { diary << engine::NameOf(kind); });
     Await(CorvaneServerApi::AuthenticateWithServer());
   }
