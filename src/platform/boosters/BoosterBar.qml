@@ -21,7 +21,7 @@ Item {
         x: Theme.margin
         y: row.y + 42
         width: 270
-        text: root.manager.zintoAmountText
+        text: root.manager ? root.manager.zintoAmountText : ""
     }
 
     Row { id: row; x: root.width - width - Theme.margin - 10; y: 36; spacing: 40 }

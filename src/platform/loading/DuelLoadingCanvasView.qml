@@ -75,6 +75,6 @@ DuelLoadingCanvas {
             Label { anchors.centerIn: parent; term: "DuelLoading/Versus"; size: 120; color: Theme.ink; rotation: -4 }
         }
 
-        BodyText { x: -width / 2; y: 580; width: 860; size: 44; color: Theme.quiet; term: "DuelLoading/Hint" }
+        BodyText { x: -width / 2; y: 580; width: 720; size: 44; color: Theme.quiet; term: "DuelLoading/Hint" }
     }
 }

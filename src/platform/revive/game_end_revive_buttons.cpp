@@ -64,12 +64,19 @@ engine::Task<> GameEndReviveRewardedButton::AdsButtonAction() {
   if (!ads::IsEarned(outcome)) {
     CheckButtonCondition();
     canvas_->OnReviveResultedFail();
+    if (IsActive() && !adsButton->IsInteractable()) OfferAgainWhenLoaded();
     co_return;
   }
 
   const bool isAds = outcome == ads::AdOutcome::Watched;
   if (isAds) CreatedGameOptions::Current().isCreatedGameRevivedWithRewarded = true;
   canvas_->OnReviveUsed(isAds ? "rewarded_ad" : "skip_ads");
+}
+
+// Right after an abandoned ad the next one is still loading.
+engine::Routine GameEndReviveRewardedButton::OfferAgainWhenLoaded() {
+  co_await Until(&ads::AdsManager::IsRewardedAvailable);
+  CheckButtonCondition();
 }
 
 }  // namespace platform

@@ -43,6 +43,7 @@ class GameEndReviveRewardedButton : public ads::SkipAdsBaseButton {
 
  private:
   engine::Task<> AdsButtonAction();
+  engine::Routine OfferAgainWhenLoaded();
 
   QPointer<GameEndReviveCanvas> canvas_;
 };
