@@ -5,6 +5,8 @@
 
 #include "ads/ads_manager.h"
 #include "backend/providers/scratch_card_provider.h"
+#include "backend/providers/user_experience_provider.h"
+#include "backend/sign_in/backend_manager.h"
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
@@ -152,6 +154,7 @@ void PlatformGameSessionHandler::HandleGameOpen(GameType gameType, Game* game, T
 
   const engine::Task<> screens = state.screens->OnGameOpened(gameType);
   state.gameHandler.OnGameEntered();
+  if (const auto* user = backend::BackendManager::User()) user->ExperienceProvider->OnGameOpened(gameType);
   OnGameOpen.Raise();
   CreateGame(*state.session, screens);
 }
