@@ -5,6 +5,7 @@
 #include "backend/api/zinto_client_api.h"
 #include "backend/sign_in/backend_manager.h"
 #include "engine/core/log.h"
+#include "engine/io/json.h"
 #include "engine/scene/items.h"
 #include "engine/text/number_text.h"
 #include "foundation/analytics/analytics_manager.h"

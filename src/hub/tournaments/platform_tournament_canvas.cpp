@@ -4,6 +4,7 @@
 
 #include "engine/text/terms.h"
 #include "foundation/analytics/analytics_manager.h"
+#include "foundation/analytics/analytics_utility.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "hub/chrome/platform_bottom_canvas.h"
 #include "hub/tournaments/target_game.h"
@@ -131,7 +132,7 @@ void PlatformTournamentCanvas::OnCardClicked(int index) {
 
   TargetGameName() = tournament->game->gameName;
   AnalyticsManager::SendEvent(AnalyticsUtility::PlatformTournamentGameCardClickEventName,
-                              platform::ReturnTournamentGameEventParameters(*tournament));
+                              foundation::AnalyticsUtility::ReturnTournamentGameEventParameters(tournament->Facts()));
   navigator.OnTournamentCardClickedAction(tournament);
 }
 
