@@ -5,6 +5,7 @@
 
 #include "audio/cadenzo.h"
 #include "audio/catalogue/log_wrapper.h"
+#include "engine/runtime.h"
 #include "engine/time/clock.h"
 
 namespace audio {
@@ -14,6 +15,10 @@ using engine::EndOfFrame;
 
 // A fade that the clip has no time left for takes this share of the rest.
 constexpr float SHORT_FADE_SHARE = 0.4f;
+
+// The frame in which a sound starts, and the next, hold time that passed before it did.
+constexpr int FRAMES_AROUND_START = 2;
+constexpr float USUAL_FRAME_TIME = 1.0f / engine::FRAME_RATE;
 
 // Sources play in real time, whatever the game's time scale.
 float FrameTime() { return engine::clock::RealDeltaTime(); }
@@ -35,6 +40,7 @@ class Playback {
 
   void Start() {
     if (!source_) return;
+    startFrame_ = engine::clock::Frame();
     source_->SetTime(operation_->startAt);
     operation_->time = source_->Time();
     PlaySource();
@@ -60,9 +66,11 @@ class Playback {
     return true;
   }
 
-  // Frame times are added up, so the pitch has no say in when a sound ends.
+  // Frame times are added up, so the pitch has no say in when a sound ends. A stall at its start is not counted, or
+  // the click of a button that builds a page would be over before it was heard.
   void Advance() {
-    elapsed_ += FrameTime();
+    const bool isStarting = engine::clock::Frame() - startFrame_ < FRAMES_AROUND_START;
+    elapsed_ += isStarting ? std::min(FrameTime(), USUAL_FRAME_TIME) : FrameTime();
     operation_->time = elapsed_ + operation_->startAt;
   }
 
@@ -107,6 +115,7 @@ class Playback {
 
   SoundOperation operation_;
   QPointer<Source> source_;
+  qint64 startFrame_ = 0;
   float elapsed_ = 0;
   float fadeInLeft_ = 0;
   int loopsLeft_ = 0;

@@ -1,4 +1,5 @@
 #include "audio/tests/sound_fixture.h"
+#include "engine/runtime.h"
 #include "engine/time/clock.h"
 
 namespace {
@@ -29,6 +30,15 @@ TEST_F(Playback, LoopCountsThePlays) {
 TEST_F(Playback, SoundsEndWhileGameTimeStandsStill) {
   engine::clock::SetTimeScale(0);
   EXPECT_NEAR(SecondsUntilComplete(Manager().PlayThis(Tone(0.5f))), 0.5, FEW_FRAMES);
+}
+
+TEST_F(Playback, AStallAtItsStartDoesNotCutASoundOff) {
+  for (const int framesBefore : {0, 1}) {
+    const SoundOperation click = Manager().PlayThis(Tone(0.2f));
+    rig.Step(framesBefore);
+    engine::Runtime::Current().Step(0.25);
+    EXPECT_NEAR(SecondsUntilComplete(click), 0.2, FEW_FRAMES) << framesBefore;
+  }
 }
 
 TEST_F(Playback, AStoppedSoundIsNeverStartedAndNotifiesAtItsNextPass) {
