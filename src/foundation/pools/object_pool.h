@@ -59,6 +59,8 @@ class ObjectPool : public QObject {
     if (!object) return nullptr;
     if (!idle_.empty()) idle_.pop_back();
 
+    // The host that it was last pulled to may have gone.
+    if (!object->parentItem()) object->setParentItem(parent_);
     object->setVisible(true);
     AsPooled(*object).Initialize({this, [this](auto* returned) { Push(static_cast<T*>(returned)); }});
     pullObject_(object);
@@ -80,6 +82,7 @@ class ObjectPool : public QObject {
 
   // Put where `host` is, then made its child with the x and y that this gave it.
   T* Pull(QQuickItem* host) {
+    if (!host) return Pull();
     T* object = Pull(engine::CanvasCentre(host));
     if (object) object->setParentItem(host);
     return object;

@@ -54,7 +54,8 @@ IPoolable* PoolController::HandOut(const QString& poolName, QQuickItem* parent, 
   }
 
   QQuickItem* item = element->SceneObject();
-  if (parent) item->setParentItem(parent);
+  // The parent that it was last handed to may have gone.
+  if (parent || !item->parentItem()) item->setParentItem(parent ? parent : pool->idleParent.data());
   engine::SetCentre(item, local ? position : engine::FromCanvas(item->parentItem(), position));
   element->Activate();
   return element;

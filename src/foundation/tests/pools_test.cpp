@@ -38,11 +38,13 @@ TEST(PoolController, ReusesInOrderGrowsAndSurvivesMistakes) {
   EXPECT_EQ(pools->GetPoolableData("Tile")->Objects().size(), 3);
 
   pools->RecycleAll();
+  pools->GetObject<Tile>("Tile", board)->Deactivate();
   delete board;
   ASSERT_TRUE(third);
   EXPECT_EQ(third->parentItem(), pools->GetParent("Tile"));
   delete third;
   EXPECT_EQ(pools->GetObject<Tile>("Tile"), first);
+  EXPECT_EQ(first->parentItem(), pools->GetParent("Tile"));
   pools->RecycleType("Tile");
 
   EXPECT_FALSE(pools->GetObject<Tile>("Unknown"));
@@ -78,6 +80,12 @@ TEST(ObjectPool, IsAStackThatNeverHandsOneObjectOutTwice) {
   EXPECT_FALSE(second->isVisible());
   EXPECT_EQ(second->scale(), 2);
   EXPECT_TRUE(first->isVisible());
+
+  QQuickItem* host = rig.Show("Item {}");
+  pool.Push(pool.Pull(host));
+  delete host;
+  host = nullptr;
+  EXPECT_EQ(pool.Pull(host)->parentItem(), root) << "it was left off the stage";
 }
 
 }  // namespace
