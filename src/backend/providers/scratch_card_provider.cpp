@@ -2,6 +2,7 @@
 
 #include "backend/api/zinto_client_api.h"
 #include "backend/providers/subscription_status.h"
+#include "engine/core/log.h"
 #include "foundation/enums.h"
 #include "foundation/preferences/player_prefs_manager.h"
 
@@ -58,13 +59,16 @@ void ScratchCardProvider::OnSubscriptionBought(const QString& productId) {
 }
 
 engine::Task<> CheckMultiplierEndCondition() {
-  if (!ZintoClientApi::StaticClient()) co_return;
+  if (!ZintoClientApi::StaticClient())
+    co_return engine::log::Error("The multiplier was not checked: there is no user.");
   const bool isActive = Subscriptions().IsSubscriptionActive(SubscriptionId::Multiplier);
   const int amount = co_await ZintoClientApi::StaticClient()->ScratchCardProvider->GetScratchCardAmount();
 
   // Still set, the read has failed, and its 0 would end a multiplier that is running.
   const User* user = ZintoClientApi::StaticClient();
-  if (!user || user->ScratchCardProvider->IsForceUpdateRequired) co_return;
+  if (!user || user->ScratchCardProvider->IsForceUpdateRequired) {
+    co_return engine::log::Error("The multiplier was not checked: its cards could not be fetched.");
+  }
   foundation::PlayerPrefsManager::CheckMultiplierEndCondition(
       {isActive, amount, user->GameWallet.Zinto, user->GameWallet.SoftDollar});
 }

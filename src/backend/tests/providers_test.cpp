@@ -13,6 +13,7 @@
 #include "backend/rates/exchange_rates_provider.h"
 #include "backend/tests/api_rig.h"
 #include "foundation/preferences/player_prefs_manager.h"
+#include "sdk/local/stand_ins.h"
 
 namespace backend {
 namespace {
@@ -232,6 +233,30 @@ TEST_F(Providers, AMultiplierBringsScratchCardsUntilItEnds) {
   Step();
   EXPECT_FALSE(subscriptions.IsSubscriptionActive(SubscriptionId::Multiplier));
   EXPECT_LT(subscriptions.ReturnSubscriptionLeftTime(SubscriptionId::Multiplier), 0);
+}
+
+TEST_F(Providers, AMultipliersRecordOutlivesAFailedCheckAndIsReportedOnce) {
+  using Prefs = foundation::PlayerPrefsManager;
+  Prefs::OnMultiplierStarted("small_multiplier");
+  Await(CheckMultiplierEndCondition());
+  EXPECT_TRUE(HasLogged("there is no user"));
+
+  SignIn();
+  Await(Api::PurchaseIapProduct({"small_multiplier"}));
+  Step(2);
+  FailNext("GET scratch_card");
+  Await(CheckMultiplierEndCondition());
+  EXPECT_TRUE(HasLogged("its cards could not be fetched"));
+  Await(CheckMultiplierEndCondition());
+  EXPECT_TRUE(Prefs::IsMultiplierEndedFileExists());
+
+  Api::StaticClient()->ScratchCardProvider->IsForceUpdateRequired = true;
+  Clock().Advance(Api::StaticClient()->SubscriptionStatus->ReturnSubscriptionLeftTime(SubscriptionId::Multiplier) + 1);
+  const auto overlapping = CheckMultiplierEndCondition();
+  Await(CheckMultiplierEndCondition());
+  Await(overlapping);
+  EXPECT_FALSE(Prefs::IsMultiplierEndedFileExists());
+  EXPECT_EQ(sdk::local::StandIns::Current().analytics.events.Count("pltf_multiplier_ended"), 1);
 }
 
 TEST_F(Providers, AFailedSurveyCheckLeavesNoQuestions) {
