@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+
 #include "engine/time/clock.h"
 #include "foundation/time/safe_date_time.h"
 #include "foundation/time/time_counter.h"
@@ -32,6 +34,22 @@ TEST(SafeDateTime, FollowsTheWorldTimeThroughSuspendOrElseTheDevice) {
     rig.Await(SafeDateTime::FetchDate());
     EXPECT_EQ(SecondsAheadOfDevice(), 0);
   }
+}
+
+TEST(SafeDateTime, IsNotMovedByAShiftOfTheLocalTime) {
+  const auto setZone = [](const QByteArray& zone) {
+    zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+    tzset();
+  };
+  const auto restore = qScopeGuard([&, zone = qgetenv("TZ")] { setZone(zone); });
+  setZone("AAA-1");
+  robot::Rig rig;
+  rig.Start();
+  const QDateTime start = SafeDateTime::UtcNow();
+  setZone("BBB-2");
+  rig.Clock().Advance(90);
+  EXPECT_EQ(start.secsTo(SafeDateTime::UtcNow()), 90);
+  EXPECT_EQ(SafeDateTime::RealTimeSinceStartup(), 90'000);
 }
 
 TEST(TimeCounter, TicksEachSecondOfGameTime) {

@@ -94,6 +94,10 @@ TEST(LanguageDropdown, SwitchesTextsAtOnceAndReportsOnlyAChange) {
   rig.Screenshot("language-dropdown");
   rig.TapAt({540, 1500});
   rig.WaitUntilGone("LanguageOption0");
+
+  // A row may go before it has taken its font.
+  delete rig.Show("import Zinto.Ui\nLanguageItemController { index: 1 }");
+  rig.Wait(0.2f);
 }
 
 TEST(DatePicker, AddsHyphensWhileTypingButNotWhileDeleting) {
