@@ -91,6 +91,10 @@ bool RouteKey(QKeyEvent* event, const std::function<bool()>& deliver) {
     if (isPress && !event->isAutoRepeat() && AreGatesOpen()) Now().isBackPending = true;
     return true;
   }
+  if (key == Qt::Key_F12) {
+    if (isPress && !event->isAutoRepeat()) OnDebugKey.Raise();
+    return true;
+  }
   if (Now().isMultiTouch && (key == Qt::Key_Left || key == Qt::Key_Right)) {
     const bool isLeft = key == Qt::Key_Left;
     const QPointF position(CANVAS_WIDTH * (isLeft ? 0.25 : 0.75), Stage::Current().Canvas()->height() * 0.6);

@@ -43,6 +43,8 @@ void SetMultiTouch(bool isOn);
 
 // Escape or the back key, while the switches are on.
 inline Event<> OnBack;
+// F12, whatever they say.
+inline Event<> OnDebugKey;
 
 namespace detail {
 // Looks at an event of the window, and calls `deliver` unless it must not reach the items.
