@@ -1,0 +1,34 @@
+import QtQuick
+import Zinto.Trivia
+import Zinto.Ui
+
+OnboardingCanvas {
+    id: root
+
+    anchors.fill: parent
+    visible: false
+    bgButton: everywhere
+
+    Item {
+        id: picture
+        anchors.centerIn: parent
+        anchors.verticalCenterOffset: -260
+
+        Rays { anchors.centerIn: parent; size: 1000; color: Theme.pink }
+        TriviaEmblem { anchors.centerIn: parent; width: 700; height: 460 }
+        NumberAnimation on scale { from: 1; to: 1.2; duration: 10000; running: root.visible }
+    }
+
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height / 2 + 150
+        width: 900
+        spacing: 40
+
+        Label { width: parent.width; term: "Trivia/WelcomeTitle"; size: 100; color: Theme.token }
+        BodyText { width: parent.width; term: "Trivia/WelcomeText"; size: 48 }
+    }
+
+    TapPrompt { term: "Trivia/TapToStart" }
+    Button { id: everywhere; objectName: "Welcome"; anchors.fill: parent; givesFeedback: false }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace trivia {
+
+class LoadingAnimation : public engine::Component {
+  Q_OBJECT
+  QML_ELEMENT
+  AUTHORED(QObject*, pulse)
+  AUTHORED(QObject*, fadeOut)
+
+ public:
+  void ActivateLoading() {
+    StopAllRoutines();
+    engine::StopAnimation(fadeOut);
+    SetActive(true);
+    Play(pulse);
+  }
+
+  engine::Routine DeactivateLoading() {
+    engine::StopAnimation(pulse);
+    co_await Play(fadeOut);
+    SetActive(false);
+  }
+};
+
+}  // namespace trivia
