@@ -1,13 +1,103 @@
 #include "tests/robot/robot.h"
 
 #include "app/app.h"
+#include "app/startup/init_manager.h"
+#include "foundation/preferences/player_prefs_manager.h"
+#include "overlays/onboarding/platform_on_boarding_manager.h"
+#include "platform/games/game.h"
+#include "platform/platform_manager.h"
+#include "platform/session/platform_game_session_handler.h"
 
 namespace robot {
+namespace {
 
-void Robot::Start() {
+using foundation::PlayerPrefsManager;
+using platform::PlatformGameSessionHandler;
+
+constexpr int PLAYS_WITH_TUTORIALS = 3;
+
+QString CardOf(GameName game) { return "Card_" + engine::NameOf(game); }
+
+void RememberPlays(int plays) {
+  PlayerPrefsManager::SetIsRateUsPopUpShowed();
+  for (const GameName game : engine::MembersOf<GameName>()) {
+    if (game == GameName::none) continue;
+    for (int play = 0; play < plays; ++play) PlayerPrefsManager::IncreaseFreeGameTypeCount(game);
+    if (plays < PLAYS_WITH_TUTORIALS) continue;
+    PlayerPrefsManager::SetGameTutorialAndOneBoosterTutorialDone(game, false);
+    PlayerPrefsManager::SetGameTwoBoosterTutorialDone(game);
+  }
+}
+
+}  // namespace
+
+void Robot::Open(const std::function<void()>& prepare) {
   ServedRig::Start();
+  Services().AgreeToEverything();
+  prepare();
   if (beforeStart) beforeStart();
   app::Start();
+}
+
+void Robot::Start() {
+  Open([] {});
+}
+
+void Robot::WaitForHub() { WaitUntilGone("LoadingScreen"); }
+
+void Robot::StartAsVeteran(int playsOfEachGame) {
+  Open([playsOfEachGame] { RememberPlays(playsOfEachGame); });
+  app::InitManager::OnPlatformSceneInitialized.Listen(engine::App(), [] {
+    for (const auto step : engine::MembersOf<foundation::OnBoardingType>())
+      overlays::PlatformOnBoardingManager::SetOnBoardingAsDone(step);
+  });
+  WaitForHub();
+  Events().Clear();
+}
+
+void Robot::OpenFreeGame(GameName game) {
+  Tap(CardOf(game));
+  Tap("EntryPanel/Play");
+  WaitForGame();
+}
+
+void Robot::OpenDuel(GameName game) {
+  Tap(CardOf(game));
+  Tap("EntryPanel/DuelButton");
+  WaitForGame();
+}
+
+void Robot::OpenTournament(GameName game) {
+  const QString name = PlatformGameSessionHandler::ReturnGame(game)->ReturnLocalizedGameName();
+  Tap("BottomBar/Tournament");
+  for (int turn = 0; TextOf("TournamentsPage/GameName") != name; ++turn) {
+    if (turn == 20) Fail("The carousel never came to " + name);
+    Tap("Carousel/Right");
+    Wait(0.5f);
+  }
+  Tap("TournamentCard");
+  Tap("TournamentPlayButton");
+  WaitForGame();
+}
+
+void Robot::WaitForGame() {
+  WaitUntil("the game to begin", [this] { return IsInGame(); });
+}
+
+bool Robot::IsInGame() const { return PlatformGameSessionHandler::RunningGame() != nullptr; }
+
+void Robot::LeaveGameEnd() {
+  const auto isAtHub = [this] { return !PlatformGameSessionHandler::IsSessionOpen() && Sees("BottomBar"); };
+  WaitUntil(
+      "the way back to the hub",
+      [&] {
+        for (const char* way :
+             {"WelcomePrize/Collect", "GameEnd/Home", "GameEnd/Return", "GameEnd/ReturnToGames", "GameEnd/Back"}) {
+          if (!isAtHub() && CanTap(way)) Tap(way);
+        }
+        return isAtHub();
+      },
+      2 * PATIENCE);
 }
 
 }  // namespace robot

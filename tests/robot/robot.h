@@ -2,9 +2,13 @@
 
 #include <functional>
 
+#include "foundation/enums.h"
+#include "sdk/local/stand_ins.h"
 #include "tests/robot/served_rig.h"
 
 namespace robot {
+
+using foundation::GameName;
 
 // Plays the whole app.
 class Robot : public ServedRig {
@@ -13,9 +17,32 @@ class Robot : public ServedRig {
 
   // Opens the app, as a tap on its icon would, and does not wait for anything.
   void Start() override;
+  // Until the loading screen has gone.
+  void WaitForHub();
+  // Starts on the games page, as someone who knows the hub and has played each game that often. From three plays on,
+  // no game has a tutorial left.
+  void StartAsVeteran(int playsOfEachGame = 3);
 
-  // Runs at every start, when the run exists but the app has not begun: the time to steer the stand-ins.
+  // From the games page. Each ends when the game is running.
+  void OpenFreeGame(GameName game);
+  void OpenDuel(GameName game);
+  // The first one of that game.
+  void OpenTournament(GameName game);
+  void WaitForGame();
+  bool IsInGame() const;
+  // Taps its way from the end of a game, past whatever comes first, back to the hub's pages.
+  void LeaveGameEnd();
+
+  // They are new at every start.
+  static sdk::local::StandIns& Services() { return sdk::local::StandIns::Current(); }
+  static sdk::local::EventLog& Events() { return Services().analytics.events; }
+
+  // Runs at every start, when the run exists but the app has not begun: the time to steer the stand-ins. Unless it
+  // says otherwise, they agree to everything and show no sheet.
   std::function<void()> beforeStart;
+
+ private:
+  void Open(const std::function<void()>& prepare);
 };
 
 }  // namespace robot

@@ -1,0 +1,13 @@
+#include "app/games.h"
+
+#include "games/trivia/tullik_game.h"
+
+namespace app {
+
+std::vector<platform::Game*> MakeGames() {
+  return {
+      new trivia::TullikGame,
+  };
+}
+
+}  // namespace app

@@ -1,0 +1,120 @@
+#include "app/pages/ui_manager_game_related.h"
+
+#include "app/pages/ui_manager.h"
+#include "engine/scene/scene.h"
+#include "foundation/preferences/player_prefs_manager.h"
+#include "platform/games/game.h"
+#include "platform/loading/duel_loading_canvas.h"
+#include "platform/loading/game_loading_canvas.h"
+#include "platform/navigator.h"
+#include "platform/pause/game_settings_canvas.h"
+#include "platform/platform_manager.h"
+#include "platform/revive/game_end_revive_canvas.h"
+#include "platform/session/created_game_options.h"
+#include "platform/session/platform_game_session_handler.h"
+
+namespace app {
+namespace {
+
+using engine::Layer;
+using foundation::GameType;
+using foundation::PageType;
+using foundation::PlayerPrefsManager;
+using platform::CreatedGameOptions;
+
+constexpr int PLAYS_WITHOUT_CURTAIN = 2;
+constexpr int TOURNAMENTS_BEFORE_RETURNING_THERE = 2;
+
+void ClearMultiplier() {
+  CreatedGameOptions& options = CreatedGameOptions::Current();
+  options.isGameMultiplierActive = false;
+  options.gameMultiplierType = "none";
+  options.gameMultiplierAmount = 0;
+}
+
+bool HasLoadingCurtain(const platform::Game& game) {
+  return PlayerPrefsManager::IsGameTutorialDone(game.gameName) &&
+         PlayerPrefsManager::ReturnTotalPlayedGameCount(game.gameName) > PLAYS_WITHOUT_CURTAIN &&
+         !game.gameLoadingMainSprite.isEmpty();
+}
+
+}  // namespace
+
+void UIManagerGameRelated::Initialize() {
+  platform::GameSettingsCanvas::Initialize();
+  engine::Instantiate("Platform/GameSettingsCanvasView", Layer::GameOverlay);
+  gameEndReviveCanvas_ =
+      engine::Instantiate<platform::GameEndReviveCanvas>("Platform/GameEndReviveCanvasView", Layer::GameOverlay);
+  gameLoadingCanvas_ =
+      engine::Instantiate<platform::GameLoadingCanvas>("Platform/GameLoadingCanvasView", Layer::Loading);
+  duelLoadingCanvas_ =
+      engine::Instantiate<platform::DuelLoadingCanvas>("Platform/DuelLoadingCanvasView", Layer::Loading);
+  platform::Navigator::Current().OnGameEndReturnMenuAction = {this, &UIManagerGameRelated::OnGameEndReturnMenuAction};
+}
+
+engine::Task<> UIManagerGameRelated::OnGameOpened(GameType gameType) {
+  if (gameType == GameType::Tournament) {
+    ClearMultiplier();
+    ui_.platformBottomCanvas->DeactivateCanvas();
+    ui_.ClosePanels();
+    ui_.gameEndCanvas->DeactivateCanvas();
+  } else if (gameType != GameType::None) {
+    co_await CheckGameScratchCondition();
+    ui_.platformBottomCanvas->DeactivateCanvas();
+    ui_.HidePage(PageType::Games);
+
+    platform::Game* game = CreatedGameOptions::Current().createdGame;
+    if (gameType == GameType::Duel) {
+      co_await duelLoadingCanvas_->ActivateCanvas();
+    } else if (HasLoadingCurtain(*game)) {
+      co_await gameLoadingCanvas_->ActivateCanvas(game);
+    }
+  }
+  // Last, since the hub stays in view until the game has been built.
+  ui_.platformBackgroundCanvas->DeactivateCanvas();
+}
+
+engine::Task<> UIManagerGameRelated::CheckGameScratchCondition() {
+  ClearMultiplier();
+  platform::PlatformManager::SetEventSystem(false);
+  co_return;
+}
+
+engine::Task<bool> UIManagerGameRelated::CheckGameEndRevive(foundation::GameEndFailType failType) {
+  return gameEndReviveCanvas_->ActivateCanvas(failType);
+}
+
+void UIManagerGameRelated::OnGameEnd(int score) {
+  const CreatedGameOptions& options = CreatedGameOptions::Current();
+  ui_.gameEndCanvas->ActivateCanvas(score, options.createdGameType, options.createdGame, options.createdTournament,
+                                    true);
+}
+
+void UIManagerGameRelated::OnGameEndRestartAction() { ui_.gameEndCanvas->DeactivateCanvas(); }
+
+void UIManagerGameRelated::OnGameEndReturnMenuAction(bool isOpenTournamentsPage) {
+  ui_.gameEndCanvas->DeactivateCanvas();
+  platform::PlatformGameSessionHandler::OnGameEndedEndCanvasReturnAction(isOpenTournamentsPage);
+}
+
+void UIManagerGameRelated::OnGameClosed(bool isOpenTournamentsPage) {
+  ui_.platformBackgroundCanvas->ActivateCanvas();
+  if (isOpenTournamentsPage) return ui_.OpenTargetPage(PageType::Tournament);
+
+  switch (CreatedGameOptions::Current().createdGameType) {
+    case GameType::None:
+      return;
+    case GameType::Tournament: {
+      const bool isNewcomer =
+          PlayerPrefsManager::ReturnTotalPlayedTournamentCount() < TOURNAMENTS_BEFORE_RETURNING_THERE;
+      return ui_.OpenTargetPage(isNewcomer ? PageType::Games : PageType::Tournament);
+    }
+    case GameType::Duel:
+      OnDuelClosed.Raise();
+      [[fallthrough]];
+    case GameType::Free:
+      return ui_.OpenTargetPage(PageType::Games);
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,38 @@
+import QtQuick
+import Zinto.App
+import Zinto.Hub
+
+PlatformScene {
+    anchors.fill: parent
+    uiManager: ui
+
+    UiManager {
+        id: ui
+        anchors.fill: parent
+        platformBackgroundCanvas: background
+        platformTopCanvas: topBar
+        platformBottomCanvas: bottomBar
+        gameEndCanvas: gameEnd
+
+        // The canvases, from back to front.
+        PlatformBackgroundCanvasView { id: background }
+
+        PlatformTournamentCanvasView { id: tournaments }
+        TournamentGameCanvasView { id: tournament }
+        PlatformGamesCanvasView { id: games }
+
+        PlatformBottomCanvasView { id: bottomBar }
+        GameEndCanvasView { id: gameEnd }
+        PlatformTopCanvasView { id: topBar }
+
+        ProfileCanvasView { id: profile }
+        AvatarCanvasView { id: avatars }
+        SurveyPanelView { id: survey }
+
+        // Their handlers.
+        UIManagerPlatformTournaments { platformTournamentCanvas: tournaments; tournamentGameCanvas: tournament }
+        UIManagerPlatformGames { platformGamesCanvas: games }
+        UIManagerProfile { profileCanvas: profile; avatarCanvas: avatars }
+        UIManagerSurvey { surveyPanel: survey }
+    }
+}

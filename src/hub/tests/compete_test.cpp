@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "backend/api/zinto_client_api.h"
+#include "engine/text/terms.h"
+#include "foundation/preferences/player_prefs_manager.h"
+#include "hub/leaderboard/leaderboard_rules.h"
+#include "hub/tournaments/tournament_texts.h"
+#include "platform/tournaments/tournament_manager.h"
+#include "tests/robot/robot.h"
+
+namespace hub {
+namespace {
+
+using engine::Json;
+using robot::Robot;
+using robot::Term;
+using server::Fault;
+
+TEST(TournamentTexts, TimeLeftTurnsToDaysAtAFullDay) {
+  const std::pair<double, const char*> cases[] = {
+      {545, "00:09:05"}, {86399.9, "23:59:59"}, {86400, "1 Day"}, {266400, "3 Day"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(TimeLeftText(seconds, "Day"), text);
+}
+
+TEST(LeaderboardRules, TheOwnRowIsPinnedOnlyWhileItIsOutOfView) {
+  const struct {
+    int rank;
+    qreal offset;
+    Pin pin;
+  } cases[] = {{20, 1897, Pin::Bottom}, {20, 1897.5, Pin::None}, {20, 2483.5, Pin::None}, {20, 2484, Pin::Top},
+               {4, -50, Pin::None},     {4, 420, Pin::Top},      {2, 0, Pin::None},       {0, 900, Pin::None}};
+  for (const auto& [rank, offset, pin] : cases) EXPECT_EQ(PinFor(rank, offset), pin) << rank << " at " << offset;
+  EXPECT_EQ(BoardName("🦊bcdefghijkl"), "🦊bcdefghij..");
+}
+
+Json Row(int rank, const QString& name) {
+  return {{"qel_id", std::to_string(rank)},
+          {"max_score", 1000 - rank},
+          {"rank", rank},
+          {"user", {{"name", name.toStdString()}, {"avatar_id", rank}, {"is_verified", rank % 4 == 0}}}};
+}
+
+TEST(Tournaments, AreLockedUntilTheGameWasPlayedTwice) {
+  Robot robot;
+  robot.StartAsVeteran(1);
+  robot.Tap("BottomBar/Tournament");
+  robot.Wait(1);
+  robot.Screenshot("tournaments-locked");
+  EXPECT_FALSE(robot.Sees("TournamentCard/Info"));
+  robot.Tap("TournamentCard");
+  robot.WaitFor("EntryPanel");
+}
+
+TEST(Tournaments, ABoardPagesAsItIsScrolledAndALateAnswerLandsNowhere) {
+  Robot robot;
+  robot.StartAsVeteran();
+  robot.Tap("BottomBar/Tournament");
+  robot.Tap("Carousel/Right");
+  robot.Wait(1);
+  robot.Screenshot("tournaments");
+  EXPECT_EQ(robot.Events().Last("pltf_tourn_carousel").Get<QString>("swipe_direction"), "right");
+
+  robot.Server().Force("score/getHighScoresByTournament", Fault::Hold());
+  robot.Tap("TournamentCard");
+  robot.Wait(1);
+  EXPECT_FALSE(robot.Sees("TournamentPage/Back"));
+  robot.Back();
+  robot.Server().Release();
+  robot.Tap("TournamentCard");
+  robot.WaitFor(Term("Leaderboard/NoScoreTitle"));
+  robot.Wait(1);
+  robot.Screenshot("tournament-no-score");
+  robot.Tap("TournamentPage/Back");
+
+  for (int page = 1; page <= 4; ++page) {
+    Json rows = Json::array();
+    for (int rank = page * 10 - 9; rank <= std::min(35, page * 10); ++rank)
+      rows.push_back(Row(rank, "<b>Rival" + QString::number(rank) + "xx"));
+    robot.Server().Force("score/getHighScoresByTournament",
+                         Fault::Answer(200, Json{{"current_page", page}, {"total_page", 4}, {"data", rows}}.dump()));
+  }
+  robot.Server().Force("score/getHighScoreByTournamentAndUser", Fault::Answer(200, Row(20, "me").dump()));
+  robot.Tap("TournamentCard");
+  robot.WaitFor("PinnedRow");
+  robot.Wait(1);
+  robot.Screenshot("tournament-board");
+  EXPECT_TRUE(robot.Sees(robot::Text("<b>Rival1x")) || robot.Sees(robot::Text("<b>Rival1x..")));
+
+  const QPointF middle = robot.CentreOf("Leaderboard");
+  for (int drag = 0; drag < 30 && !robot.Sees(robot::Text("35.")); ++drag)
+    robot.Drag(middle + QPointF(0, 200), middle - QPointF(0, 200));
+  robot.Wait(2);
+  EXPECT_TRUE(robot.Sees(robot::Text("35.")));
+  EXPECT_LT(robot.CentreOf("PinnedRow").y(), middle.y());
+}
+
+TEST(Profile, KeepsANewNameAndABoughtAvatar) {
+  Robot robot;
+  robot.StartAsVeteran();
+  robot.Tap("TopBar/Profile");
+  robot.Tap("NameField");
+  for (int i = 0; i < 30; ++i) robot.PressKey(Qt::Key_Backspace);
+  robot.Type("abcdefghijklmnopqrstuvwxyz!");
+  robot.PressKey(Qt::Key_Return);
+  robot.WaitFor(robot::Text("abcdefghijklmnopqrstuvwxyz..."));
+  robot.Screenshot("profile");
+
+  robot.Tap("ChangeAvatar");
+  const double price = robot.TextOf("Avatar5").section(' ', -1).toDouble();
+  robot.Server().SetWallet({.zinto = price + 20});
+  robot.Tap("Avatar5");
+  robot.Wait(1);
+  robot.Screenshot("avatars");
+  robot.Tap("AvatarPage/Save");
+  EXPECT_EQ(robot.Events().Last("pltf_profil_avatar_change").Get<QString>("acquire_type"), "owned");
+  EXPECT_EQ(foundation::PlayerPrefsManager::UserAvatarIndex(), 5);
+
+  // A preview that was not saved is forgotten.
+  robot.Tap("ChangeAvatar");
+  robot.Tap("Avatar1");
+  EXPECT_FALSE(robot.CanTap("Avatar6"));
+  robot.Tap("AvatarPage/Back");
+  robot.Tap("ChangeAvatar");
+  robot.Tap("AvatarPage/Save");
+  EXPECT_EQ(foundation::PlayerPrefsManager::UserAvatarIndex(), 5);
+  robot.Tap("AvatarPage/Back");
+  robot.Tap("ProfilePage/Back");
+  EXPECT_EQ(robot.TextOf("TopBar/Tokens"), "20");
+}
+
+TEST(Survey, ResumesWhereItWasClosedAndFitsItsRowsToEachQuestion) {
+  Robot robot;
+  robot.Server().EditSeed("survey", [](nlohmann::json& questions) {
+    questions[0]["answer_ids"] = "01,02";
+    questions[2]["answers"] = "NewGames,MoreBrands";
+  });
+  robot.StartAsVeteran();
+  robot.Tap("SurveyCard");
+  robot.WaitFor("Survey/Answer");
+  EXPECT_EQ(robot.FindAll("Survey/Answer").size(), 2u);
+  robot.Tap("Survey/Answer");
+  robot.Tap("Survey/Close");
+  robot.Tap("SurveyCard");
+  robot.WaitFor(Term("Survey/PlayTime"));
+  robot.Wait(1);
+  robot.Screenshot("survey");
+  EXPECT_EQ(robot.FindAll("Survey/Answer").size(), 3u);
+
+  robot.Tap(Term("Survey/Evening"));
+  robot.Tap(Term("Survey/MoreBrands"));
+  robot.WaitUntilGone("Survey");
+  robot.WaitUntilGone("SurveyCard");
+  EXPECT_EQ(robot.Events().Count("pltf_survey_completed"), 3);
+  EXPECT_EQ(robot.Events().Last("pltf_survey_completed").Get<QString>("answer"), "08");
+}
+
+}  // namespace
+}  // namespace hub
