@@ -6,6 +6,7 @@
 #include "backend/popup_notice.h"
 #include "engine/core/log.h"
 #include "engine/text/terms.h"
+#include "foundation/analytics/analytics_context.h"
 #include "foundation/extensions/encoding_extensions.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/services/google_sign_in_manager.h"
@@ -114,10 +115,18 @@ void SignInAgain() {
   isGuest ? BackendManager::SignInAsGuest() : BackendManager::SilentSignIn();
 }
 
+std::optional<foundation::PlayerFacts> SignedInPlayer() {
+  const User* user = BackendManager::User();
+  if (!user) return std::nullopt;
+  const GameWallet& wallet = user->GameWallet;
+  return foundation::PlayerFacts{user->UserId, wallet.Zinto, wallet.SoftDollar, wallet.JackPotDrawAmount};
+}
+
 }  // namespace
 
 void BackendManager::Initialize() {
   State().isInitializedDone = false;
+  foundation::AnalyticsContext::Current().player = &SignedInPlayer;
   GoogleSignInManager::OnGoogleSignInSuccess.Listen(App(), &OnSignInResult);
   GoogleSignInManager::OnGoogleSignInFailed.Listen(App(), &OnGoogleSignInFailed);
   CorvaneHTTP::OnSignInRequired.Listen(App(), &SignInAgain);

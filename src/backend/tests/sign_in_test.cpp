@@ -4,6 +4,7 @@
 #include "backend/sign_in/backend_manager.h"
 #include "backend/tests/api_rig.h"
 #include "engine/io/storage.h"
+#include "foundation/analytics/analytics_utility.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "sdk/local/stand_ins.h"
 
@@ -61,6 +62,24 @@ TEST_F(SigningIn, AGuestSignsUpOnceAndInAfterwards) {
   EXPECT_EQ(DiaryOf(&BackendManager::SignInAsGuest), "in");
   EXPECT_EQ(Server().Requests("auth/signin/").size(), 1);
   EXPECT_EQ(BackendManager::User()->UserId, id);
+}
+
+TEST_F(SigningIn, EventsCarryTheWalletOfTheMoment) {
+  const auto& events = sdk::local::StandIns::Current().analytics.events;
+  foundation::AnalyticsUtility::SendAllGamesPlayedEvent();
+  EXPECT_TRUE(events.all.empty());
+
+  DiaryOf(&BackendManager::SignInAsGuest);
+  GameWallet wallet;
+  wallet.Zinto = 250;
+  wallet.SoftDollar = 1.5f;
+  wallet.JackPotDrawAmount = 3;
+  BackendManager::User()->SetWallet(wallet);
+  foundation::AnalyticsUtility::SendAllGamesPlayedEvent();
+  const auto& event = events.Last("pltf_all_games_played");
+  EXPECT_EQ(event.Get<float>("zinto_balance"), 250);
+  EXPECT_EQ(event.Get<float>("money_balance"), 1.5f);
+  EXPECT_EQ(event.Get<int>("draw_amount"), 3);
 }
 
 TEST_F(SigningIn, StartUpEndsInsteadOfWaitingForEver) {
