@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <QBuffer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryFile>
 
 #include "engine/io/storage.h"
 #include "foundation/web_images/web_texture_loader.h"
@@ -63,6 +66,30 @@ TEST_F(WebImages, ABadAnswerIsNotKeptAndDoesNotFallBack) {
 
   EXPECT_TRUE(rig.Await(WebTextureLoader::SetAsync(target, Coin())));
   EXPECT_EQ(target->Image().width(), 256);
+}
+
+TEST_F(WebImages, ARedirectIsFollowedOnlyOnTheWeb) {
+  QTemporaryFile local;
+  ASSERT_TRUE(local.open());
+  local.write(QByteArray::fromBase64(Base64Png(9).toLatin1()));
+  local.flush();
+
+  QString location;
+  QTcpServer redirector;
+  ASSERT_TRUE(redirector.listen(QHostAddress::LocalHost));
+  QObject::connect(&redirector, &QTcpServer::newConnection, [&] {
+    QTcpSocket* socket = redirector.nextPendingConnection();
+    QObject::connect(socket, &QTcpSocket::readyRead, [&location, socket] {
+      socket->write("HTTP/1.1 302 Found\r\nLocation: " + location.toUtf8() + "\r\nContent-Length: 0\r\n\r\n");
+      socket->readAll();
+    });
+  });
+
+  const WebTexture moved{"moved", "logos", QString("http://127.0.0.1:%1/").arg(redirector.serverPort()), 1};
+  location = QUrl::fromLocalFile(local.fileName()).toString();
+  EXPECT_EQ(WidthOf(moved), 0);
+  location = *Coin().data;
+  EXPECT_EQ(WidthOf(moved), 256);
 }
 
 TEST_F(WebImages, ADamagedFileIsFetchedAgain) {

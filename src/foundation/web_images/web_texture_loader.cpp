@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "engine/core/device.h"
+#include "engine/crypto/crypto.h"
 #include "engine/io/http.h"
 #include "engine/io/storage.h"
 #include "foundation/core/custom_logger.h"
@@ -155,10 +156,7 @@ engine::Task<bool> WebTextureLoader::WriteToFileAsync(QString path, CachedWebTex
 }
 
 std::optional<QByteArray> WebTextureLoader::DecodeBase64Image(const QString& text) {
-  // Base64 may come wrapped in lines.
-  const QByteArray digits = text.toUtf8().simplified().replace(" ", "");
-  const auto result = QByteArray::fromBase64Encoding(digits, QByteArray::AbortOnBase64DecodingErrors);
-  return result ? std::optional(*result) : std::nullopt;
+  return engine::crypto::DecodeBase64(text.toUtf8());
 }
 
 QString WebTextureLoader::FilePath(const WebTexture& webTexture) {
