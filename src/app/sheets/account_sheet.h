@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "app/sheets/sheet.h"
 #include "engine/scene/list_model.h"
-#include "ui/controls/button.h"
 
 namespace app {
 
@@ -12,11 +11,10 @@ struct AccountRow {
   FIELD(QString, email)
 };
 
-class AccountSheet : public engine::Component {
+class AccountSheet : public app::Sheet {
   Q_OBJECT
   QML_ELEMENT
   SHOWN(engine::RowModel*, accounts, &accounts_)
-  AUTHORED(ui::Button*, closeButton)
 
  public:
   Q_INVOKABLE static void choose(int index);

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "app/sheets/sheet.h"
 #include "ui/controls/button.h"
 
 namespace app {
 
 // A simulated ad. Closing it before it has run out gives up its reward.
-class AdSheet : public engine::Component {
+class AdSheet : public app::Sheet {
   Q_OBJECT
   QML_ELEMENT
   SHOWN(bool, isRewarded)
   SHOWN(int, secondsLeft)
   SHOWN(qreal, progress)
-  AUTHORED(ui::Button*, closeButton)
   AUTHORED(ui::Button*, finishButton)
   AUTHORED(ui::Button*, creative)
   TUNED(float, interstitialSeconds, 3)
@@ -30,14 +29,13 @@ class AdSheet : public engine::Component {
 };
 
 // The state of the simulated mediation, for testers.
-class MediationSheet : public engine::Component {
+class MediationSheet : public app::Sheet {
   Q_OBJECT
   QML_ELEMENT
   SHOWN(bool, isInitialized)
   SHOWN(bool, isInterstitialReady)
   SHOWN(bool, isRewardedReady)
   SHOWN(int, impressions)
-  AUTHORED(ui::Button*, closeButton)
 
  protected:
   void OnCreated() override;

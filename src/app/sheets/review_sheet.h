@@ -1,16 +1,15 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "app/sheets/sheet.h"
 #include "ui/controls/button.h"
 
 namespace app {
 
-class ReviewSheet : public engine::Component {
+class ReviewSheet : public app::Sheet {
   Q_OBJECT
   QML_ELEMENT
   SHOWN(int, stars)
   AUTHORED(ui::Button*, submitButton)
-  AUTHORED(ui::Button*, closeButton)
 
  public:
   Q_INVOKABLE void rate(int count) { stars = count; }

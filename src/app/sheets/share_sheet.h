@@ -1,16 +1,14 @@
 #pragma once
 
-#include "engine/scene/component.h"
-#include "ui/controls/button.h"
+#include "app/sheets/sheet.h"
 
 namespace app {
 
-class ShareSheet : public engine::Component {
+class ShareSheet : public app::Sheet {
   Q_OBJECT
   QML_ELEMENT
   SHOWN(QString, message)
   SHOWN(QString, link)
-  AUTHORED(ui::Button*, closeButton)
 
  public:
   // Only "Clipboard" really receives anything.

@@ -1,11 +1,10 @@
 #pragma once
 
-#include "engine/scene/component.h"
-#include "ui/controls/button.h"
+#include "app/sheets/sheet.h"
 
 namespace app {
 
-class WebSheet : public engine::Component {
+class WebSheet : public app::Sheet {
   Q_OBJECT
   QML_ELEMENT
   SHOWN(QString, address)
@@ -14,7 +13,6 @@ class WebSheet : public engine::Component {
   SHOWN(QString, title)
   SHOWN(QStringList, paragraphs)
   SHOWN(QStringList, links)
-  AUTHORED(ui::Button*, closeButton)
 
  public:
   Q_INVOKABLE static void follow(int link);

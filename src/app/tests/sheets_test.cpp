@@ -108,6 +108,23 @@ TEST_P(Sheets, TheAccountTheStarsAndTheShareTargetReachTheirServices) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "Come and play Zinto with me! https://zinto.example/");
 }
 
+TEST_P(Sheets, TheBackKeyClosesTheSheetAndNotThePageBehindIt) {
+  int backs = 0;
+  engine::input::OnBack.Listen(engine::App(), [&] { ++backs; });
+  for (const bool isInputOn : {false, true}) {
+    engine::input::SetGate(engine::input::Gate::App, isInputOn);
+    const auto share = StandIns::Current().sharing.Share({});
+    rig.Step(2);
+    rig.Back();
+    EXPECT_EQ(rig.Await(share).result, sdk::ShareResult::NotShared);
+    rig.Step(2);
+    EXPECT_EQ(backs, 0);
+  }
+  rig.Back();
+  rig.Step(2);
+  EXPECT_EQ(backs, 1);
+}
+
 TEST_P(Sheets, TheWebViewShowsItsPageAndCanAlwaysBeLeft) {
   auto& view = StandIns::Current().webView;
   rig.Server().Force("start", server::Fault::Answer(200, R"(<h1>Link your bank</h1><p>Choose one.</p>

@@ -88,6 +88,7 @@ bool RouteKey(QKeyEvent* event, const std::function<bool()>& deliver) {
   const bool isPress = event->type() == QEvent::KeyPress;
   const int key = event->key();
   if (key == Qt::Key_Escape || key == Qt::Key_Back) {
+    if (IsOnSheet(Stage::Current().activeFocusItem())) return deliver();
     if (isPress && !event->isAutoRepeat() && AreGatesOpen()) Now().isBackPending = true;
     return true;
   }
