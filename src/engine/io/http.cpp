@@ -27,6 +27,26 @@ struct Exchange {
   bool IsInFlight() const { return reply && !response; }
 };
 
+// Qt silently sends a request again when a kept connection breaks, although the host may have applied it by then. It
+// does not if it cannot rewind the body. (A QBuffer would not do: Qt reads that one's bytes directly.)
+class OneShotBody : public QIODevice {
+ public:
+  explicit OneShotBody(QByteArray bytes) : bytes_(std::move(bytes)) { open(ReadOnly | Unbuffered); }
+
+  qint64 size() const override { return bytes_.size(); }
+  bool reset() override { return false; }
+
+ private:
+  qint64 readData(char* data, qint64 room) override {
+    const qint64 count = std::min(room, size() - pos());
+    std::copy_n(bytes_.constData() + pos(), count, data);
+    return count;
+  }
+  qint64 writeData(const char*, qint64) override { return -1; }
+
+  const QByteArray bytes_;
+};
+
 class Client : public QObject {
  public:
   ~Client() override {
@@ -53,10 +73,7 @@ class Client : public QObject {
       message.setRawHeader("Content-Type", "application/x-www-form-urlencoded");
     }
 
-    if (!network_) network_ = new QNetworkAccessManager(this);
-    QNetworkReply* reply = request.method == Method::Get    ? network_->get(message)
-                           : request.method == Method::Post ? network_->post(message, request.body)
-                                                            : network_->put(message, request.body);
+    QNetworkReply* reply = Transmit(request, message);
     exchange.reply = reply;
     connect(reply, &QNetworkReply::readyRead, this, [this, &exchange, reply] {
       if (reply->bytesAvailable() > MAX_BODY_BYTES) Close(exchange, {.error = "The answer is too large."});
@@ -77,6 +94,16 @@ class Client : public QObject {
   bool waitsForSettle = false;
 
  private:
+  QNetworkReply* Transmit(const Request& request, const QNetworkRequest& message) {
+    if (!network_) network_ = new QNetworkAccessManager(this);
+    if (request.method == Method::Get) return network_->get(message);
+    auto* body = new OneShotBody(request.body);
+    QNetworkReply* reply =
+        request.method == Method::Post ? network_->post(message, body) : network_->put(message, body);
+    body->setParent(reply);
+    return reply;
+  }
+
   static Response Read(QNetworkReply& reply) {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     // Qt's lower codes are the failures of the connection itself; an answer cut short has one beside its status.
