@@ -1,5 +1,7 @@
 #include "backend/api/models/fallback_pictures.h"
+#include "backend/providers/payment_methods_provider.h"
 #include "backend/tests/api_rig.h"
+#include "sdk/local/stand_ins.h"
 
 namespace backend {
 namespace {
@@ -83,10 +85,16 @@ TEST_F(ApiOperations, ReadTheHistories) {
 
 TEST_F(ApiOperations, PayOut) {
   Server().Credit(server::Currency::SoftDollar, 10);
+  PaymentMethodsProvider::SetForceUpdatePaymentMethods(false);
+  EXPECT_FALSE(Run(Api::LinkPaymentMethod, {1, " "}));
+  EXPECT_FALSE(PaymentMethodsProvider::ForceUpdatePaymentMethods());
   Sent(Run(Api::LinkPaymentMethod, {1, "123456789"}), "POST wallet/link/payment_method",
        {{"account_id", "123456789"}, {"payment_method_id", "1"}, {"institution_id", ""}});
   EXPECT_EQ(LastRequest("wallet/link/payment_method").headers.at("server_token"),
             CorvaneServerApi::OAuthServerResponse()->AccessToken.toStdString());
+  EXPECT_TRUE(PaymentMethodsProvider::ForceUpdatePaymentMethods());
+  EXPECT_TRUE(Run(Api::LinkPaymentMethod, {2, "987654321"}));
+  EXPECT_EQ(sdk::local::StandIns::Current().push.events.Names(), QStringList{"binance_id_complete"});
 
   FallbackPictures::SetWalletIcon("Wallet/art/bank.svg");
   const auto method =
@@ -151,6 +159,9 @@ TEST_F(ApiOperations, ServeTheGames) {
   Sent(Run(Api::RegisterTournament, {"512"}), "POST session/register/", {{"sessionId", "512"}});
   EXPECT_TRUE(LastRequest("session/register/").headers.at("server_token").starts_with("Bearer "));
   EXPECT_EQ(TakeDiary(), "wallet success");
+  Server().Force("session/register/", Fault::Answer(200, R"({"data": null})"));
+  Run(Api::RegisterTournament, {"512"});
+  EXPECT_EQ(TakeDiary(), "success");
 }
 
 TEST_F(ApiOperations, PayRewards) {

@@ -54,6 +54,21 @@ TEST(ApiSession, AnAnswerWithoutItsTokensIsAFailure) {
   EXPECT_FALSE(user.IsEmailValid());
 }
 
+TEST(ApiSession, ASignInWithoutAWalletKeepsOnlyTheSameAccountsBalances) {
+  ApiRig rig;
+  const GameWallet wallet = rig.SignIn("first").GameWallet;
+  rig.Server().Force("auth/signin/", Fault::Answer(200, R"({"data": {"access_token": "a"}})"), 2);
+  EXPECT_EQ(rig.SignIn("first").GameWallet, wallet);
+  EXPECT_EQ(rig.SignIn("second").GameWallet, GameWallet());
+}
+
+TEST(ApiSession, TheFirstPublicKeyServesTheWholeRun) {
+  ApiRig rig;
+  rig.SignIn().PublicRsaKey = "<RSAKeyValue><Modulus>AQAB</Modulus><Exponent>AQAB</Exponent></RSAKeyValue>";
+  EXPECT_TRUE(rig.Run(Api::SaveAesKey));
+  EXPECT_TRUE(rig.Run(Api::UpdateZinto, {1}));
+}
+
 TEST(ApiSession, AnUnreadablePublicKeySkipsTheUploadUntilTheNextSignIn) {
   ApiRig rig;
   rig.Server().Force("auth/signin/", Fault::Answer(200, R"({"data": {"access_token": "a", "public_rsa_key": "?"}})"));

@@ -35,8 +35,12 @@ ApiTask<SignInResponse> Authenticate(const char* endpoint, SignInRequest request
   if (!result) co_return result;
 
   const LoginResponse& login = *CorvaneClientApi::StaticClient();
-  auto* const user = new User(login.DisplayName, login.CorvaneId, *result->Data);
-  const QPointer<User> previous = std::exchange(Current().user, user);
+  const QPointer<User> previous = Current().user;
+  SignInResponseModel signIn = *result->Data;
+  // An answer without a wallet must not wipe the balances of the account that is already signed in.
+  if (!signIn.GameWallet && previous && previous->UserId == login.CorvaneId) signIn.GameWallet = previous->GameWallet;
+  auto* const user = new User(login.DisplayName, login.CorvaneId, signIn);
+  Current().user = user;
   if (previous) ZintoClientApi::OnUserReplaced.Raise(*previous);
   user->PostConstructor();
 
