@@ -41,7 +41,7 @@ FreeGameEndOverlay {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 230
             term: root.isZintoEarned ? "EndScreenHeadlineText1" : "EndScreenHeadlineText2"
-            color: root.isZintoEarned ? Theme.pink : Theme.muted
+            color: root.isZintoEarned ? Theme.pink : Theme.accent
             transform: Scale { id: unroll; origin.x: ribbon.width / 2 }
         }
 

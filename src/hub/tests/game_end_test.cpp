@@ -1,3 +1,4 @@
+#include "ads/ads_manager.h"
 #include "backend/sign_in/backend_manager.h"
 #include "engine/text/number_text.h"
 #include "hub/tests/hub_journey.h"
@@ -19,8 +20,7 @@ class GameEnd : public HubJourney {
  protected:
   // Gives the amount.
   float FindMoneyInTheGame() {
-    robot.WaitUntil(
-        "the game to run", [] { return Sessions::RunningGame() != nullptr; }, 60);
+    robot.WaitForGame();
     robot.Await(ConditionalRewardManager::EarnConditionalReward(GameName::tullik, 0, {}));
     robot.Wait(4);
     return ConditionalRewardManager::TotalRawRewardAmount();
@@ -87,16 +87,22 @@ TEST_F(GameEnd, LaterFreeGamesOfferAReplayAndTheTournaments) {
   EXPECT_EQ(platform::PlatformManager::CurrentPageType(), foundation::PageType::Tournament);
 }
 
-TEST_F(GameEnd, FreeGameShowsTheMoneyFoundInIt) {
-  StartOnGames();
-  robot.Tap("Card_tullik");
-  robot.Tap("EntryPanel/Play");
-  const float found = FindMoneyInTheGame();
-  ASSERT_GT(found, 0);
+TEST_F(GameEnd, MoneyPaidDuringTheInterstitialIsNotCountedTwice) {
+  robot.StartAsVeteran(10);
+  auto& ad = robot::Robot::Services().ads.prompt;
+  robot.OpenFreeGame(GameName::tullik);
+  const QString found = engine::NumberText(FindMoneyInTheGame());
+  robot.WaitUntil("an interstitial to be due", ads::AdsManager::IsInterstitialAvailable, 200);
+  ad.automatic.reset();
   Finish(0);
-  robot.WaitFor("FreeEnd");
+  robot.WaitUntil("the money to be paid", [] { return BackendManager::UserSoftDollarBalance() > 0; });
+  EXPECT_FALSE(robot.Sees("FreeEnd"));
+
+  ad.Answer(sdk::local::AdAnswer::Watched);
+  robot.WaitFor("SoftDollarRewardEffect/Balance");
+  EXPECT_EQ(engine::ParseFloat(robot.TextOf("SoftDollarRewardEffect/Balance").remove('$')), 0);
   robot.WaitFor("GameMoney/Amount");
-  EXPECT_EQ(robot.TextOf("GameMoney/Amount"), engine::NumberText(found));
+  EXPECT_EQ(robot.TextOf("GameMoney/Amount"), found);
   EXPECT_FALSE(robot.Sees("GameMoney/Multiplier"));
 }
 

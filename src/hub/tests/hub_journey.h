@@ -8,7 +8,7 @@
 #include "overlays/onboarding/platform_on_boarding_manager.h"
 #include "platform/navigator.h"
 #include "platform/session/platform_game_session_handler.h"
-#include "sdk/local/stand_ins.h"
+#include "platform/tournaments/leader_board_manager.h"
 #include "tests/robot/robot.h"
 
 namespace hub {
@@ -18,11 +18,7 @@ class HubJourney : public testing::Test {
  protected:
   using Sessions = platform::PlatformGameSessionHandler;
 
-  HubJourney() {
-    robot.beforeStart = [] { sdk::local::StandIns::Current().AgreeToEverything(); };
-  }
-
-  static const sdk::local::EventLog& Events() { return sdk::local::StandIns::Current().analytics.events; }
+  static const sdk::local::EventLog& Events() { return robot::Robot::Events(); }
   static platform::Game* Trivia() { return Sessions::ReturnGame(foundation::GameName::tullik); }
 
   void StartOnGames() {
@@ -33,15 +29,14 @@ class HubJourney : public testing::Test {
   }
 
   void Finish(int score) {
-    robot.WaitUntil(
-        "the game to run", [] { return Sessions::RunningGame() != nullptr; }, 60);
+    robot.WaitForGame();
     robot.Wait(1);
+    platform::LeaderBoardManager::OnScoreSendLeaderboard.Raise(score);
     Sessions::OnGameEnd.Raise(score);
   }
 
   void PlayFreeGame(int score) {
-    robot.Tap("Card_tullik");
-    robot.Tap("EntryPanel/Play");
+    robot.OpenFreeGame(foundation::GameName::tullik);
     Finish(score);
   }
 
