@@ -175,6 +175,15 @@ TEST_F(Games, QuestionsCoverEachCategoryAndGoRoundTheBank) {
   }
 }
 
+TEST_F(Games, WordPoolsComeByLanguageWithAFallback) {
+  const auto words = [&](const char* language) {
+    return Kit("POST word/all", server_token, {{"language", language}}).json["words"];
+  };
+  EXPECT_GT(words("tr").size(), 1000U);
+  EXPECT_NE(words("tr"), words("en"));
+  EXPECT_EQ(words("../xx"), words("en"));
+}
+
 TEST_F(Games, ALongEventLogIsKeptAsItCame) {
   std::string log;
   while (log.size() < 50'000) log += R"({"e":"d","ts":"1,5 & more"},)";

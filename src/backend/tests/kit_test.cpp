@@ -146,6 +146,24 @@ TEST(Kit, ARejectedServerTokenIsRenewedAndTheRequestRepeated) {
   EXPECT_TRUE(engine::storage::Exists(Server::SERVER_INFO_FILE));
 }
 
+TEST(Kit, TheWordPoolAndTheBankLinkRenewTheTokenThatTheyDidNotSend) {
+  ApiRig rig;
+  rig.LogIn("guest");
+  rig.Server().Force("word/all", Fault::Answer(HTTP_UNAUTHORIZED, "{}"));
+  rig.Await(Client::GetWordPool({"en"}));
+  EXPECT_FALSE(engine::storage::Exists(Client::CLIENT_INFO_FILE));
+  EXPECT_TRUE(engine::storage::Exists(Server::SERVER_INFO_FILE));
+
+  rig.Server().RevokeTokens(server::TokenKind::KitPlayer);
+  rig.Await(Server::GetPlaidLink({}, {App(), rig.Noting("success")}, {App(), rig.Noting("failure")}));
+  EXPECT_FALSE(engine::storage::Exists(Server::SERVER_INFO_FILE));
+  rig.popups.at(1).onConfirmed();
+  rig.Step(10);
+  EXPECT_EQ(rig.TakeDiary(), "failure success");
+  EXPECT_EQ(rig.LastRequest("payment/plaid/getLink").headers.at("authorization"),
+            "Bearer " + Server::OAuthServerResponse()->AccessToken.toStdString());
+}
+
 TEST(Kit, DropsASessionWhoseTimesCannotBeRead) {
   ApiRig rig;
   rig.LogIn("guest");

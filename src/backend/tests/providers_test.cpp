@@ -2,12 +2,14 @@
 
 #include "backend/providers/campaigns_provider.h"
 #include "backend/providers/earnings_history_provider.h"
+#include "backend/providers/level_thresholds_provider.h"
 #include "backend/providers/payment_methods_provider.h"
 #include "backend/providers/payments_history_provider.h"
 #include "backend/providers/scratch_card_provider.h"
 #include "backend/providers/subscription_status.h"
 #include "backend/providers/survey_provider.h"
 #include "backend/providers/user_avatars_provider.h"
+#include "backend/providers/user_details_provider.h"
 #include "backend/providers/user_experience_provider.h"
 #include "backend/providers/user_tutorial_progress_provider.h"
 #include "backend/rates/exchange_rates_provider.h"
@@ -95,6 +97,34 @@ TEST_F(Providers, PlayedGamesArePushedEveryThreeMinutesByTheCurrentUserAlone) {
   EXPECT_EQ(LastRequest("PUT player/details/").fields.at("detail_value"), "12");
   EXPECT_EQ(pushesAfter(1, 13), 0);
   EXPECT_EQ(pushesAfter(200, 12), 0);
+}
+
+TEST_F(Providers, DetailsAreReportedAsSyncedOnlyWhenTheyAre) {
+  using Prefs = foundation::PlayerPrefsManager;
+  auto& details = *SignIn().UserDetailsProvider;
+  Prefs::SetPlayedTotalGameCount(9);
+  FailNext("PUT player/details/");
+  AnswerNext("GET player/details/", "null");
+  for (const bool succeeds : {false, true}) {
+    Await(details.SynchronizeBackendWithLocal(UserDetailsProvider::TOTAL_GAME_COUNT_KEY, "4"));
+    Await(details.SynchronizeLocalWithBackend());
+    EXPECT_EQ(HasLogged("User synced details"), succeeds);
+    EXPECT_EQ(HasLogged("User has synced local details"), succeeds);
+    EXPECT_EQ(Prefs::PlayedTotalGameCount(), succeeds ? 4 : 9);
+  }
+}
+
+TEST_F(Providers, AnAnswerWithoutDataIsAnEmptyListOrAFailedRead) {
+  User& user = SignIn();
+  for (const char* route :
+       {"experience/level_thresholds", "wallet/soft_dollar/history", "experience", "scratch_card"}) {
+    AnswerNext(route, "null");
+  }
+  EXPECT_TRUE(Await(LevelThresholdsProvider::GetLevelThresholds()).value().empty());
+  EXPECT_TRUE(Await(user.EarningsHistoryProvider->GetSoftDollarHistory(false)).value().empty());
+  EXPECT_EQ(Await(user.ExperienceProvider->GetUserTotalExperience()), UserExperienceProvider::UNKNOWN);
+  EXPECT_EQ(Await(user.ScratchCardProvider->GetScratchCardAmount()), 0);
+  EXPECT_TRUE(user.ScratchCardProvider->IsForceUpdateRequired);
 }
 
 TEST_F(Providers, ExperienceGivesLevelsAndStaysUnknownAfterAFailure) {
