@@ -13,6 +13,7 @@ struct PopupNotice {
   bool isHighPriority = false;
   QString message;  // already in the player's language
   engine::Callback<> onConfirmed;
+  engine::Callback<> onClosed;  // confirmed or not
 };
 
 // The popup queue lies on a higher floor, and listens here.

@@ -14,6 +14,7 @@ void Install() {
         .popupPriority = notice.isHighPriority ? PopupPriority::High : PopupPriority::Normal,
         .message = notice.message,
         .onOkeyPressed = notice.onConfirmed,
+        .onClosed = notice.onClosed,
     });
   });
   backend::UserTutorialProgressProvider::OnTutorialProgressUpdated.Listen(

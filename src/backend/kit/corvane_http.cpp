@@ -1,6 +1,7 @@
 #include "backend/kit/corvane_http.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "backend/kit/corvane_client_api.h"
 #include "backend/kit/corvane_server_api.h"
@@ -41,17 +42,30 @@ std::optional<engine::http::Request> RequestOf(const CallRequestContainer& call)
 }
 
 engine::Task<> RenewServerToken(CallRequestContainer call, engine::Callback<const CallRequestContainer&> sendAgain) {
-  if (!co_await CorvaneServerApi::AuthenticateWithServer()) co_return;
+  if (!co_await CorvaneServerApi::AuthenticateWithServer()) co_return CorvaneHTTP::OnRenewalAbandoned.Raise();
   if (QString* authorization = FindHeader(call.RequestHeaders, "Authorization")) {
     *authorization = "Bearer " + CorvaneServerApi::OAuthServerResponse()->AccessToken;
   }
   sendAgain(call);
 }
 
-void ShowSessionExpired(engine::Callback<> onConfirmed) {
+void ShowSessionExpired(engine::Callback<> onConfirmed, engine::Callback<> onClosed = {}) {
   OnPopupRequested.Raise({.popupType = foundation::PopupType::SessionExpired,
                           .message = engine::terms::Text("PopUpServerSessionExpired"),
-                          .onConfirmed = std::move(onConfirmed)});
+                          .onConfirmed = std::move(onConfirmed),
+                          .onClosed = std::move(onClosed)});
+}
+
+void OfferRenewal(const CallRequestContainer& call, const engine::Callback<const CallRequestContainer&>& sendAgain) {
+  const auto isAccepted = std::make_shared<bool>(false);
+  const auto onConfirmed = [=] {
+    *isAccepted = true;
+    RenewServerToken(call, sendAgain);
+  };
+  const auto onClosed = [=] {
+    if (!*isAccepted) CorvaneHTTP::OnRenewalAbandoned.Raise();
+  };
+  ShowSessionExpired({engine::App(), onConfirmed}, {engine::App(), onClosed});
 }
 
 }  // namespace
@@ -79,7 +93,7 @@ void CorvaneHTTP::ReissueRequest(int responseCode, const CallRequestContainer& c
       return ShowSessionExpired({engine::App(), [] { OnSignInRequired.Raise(); }});
     case TokenType::ServerToken:
       CorvaneServerApi::RevokeCachedToken();
-      return ShowSessionExpired({engine::App(), [call, sendAgain] { RenewServerToken(call, sendAgain); }});
+      return OfferRenewal(call, sendAgain);
     case TokenType::None:
       return;
   }

@@ -44,6 +44,8 @@ class CorvaneHTTP {
 
   // The player has agreed to sign in again, after the backend turned their login token down.
   static inline engine::Event<> OnSignInRequired;
+  // A request that was refused for its server token will not be sent again: the player declined, or no new token came.
+  static inline engine::Event<> OnRenewalAbandoned;
 
  private:
   // Every failure comes with an error text.

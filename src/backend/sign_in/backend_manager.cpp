@@ -130,6 +130,8 @@ void BackendManager::Initialize() {
   GoogleSignInManager::OnGoogleSignInSuccess.Listen(App(), &OnSignInResult);
   GoogleSignInManager::OnGoogleSignInFailed.Listen(App(), &OnGoogleSignInFailed);
   CorvaneHTTP::OnSignInRequired.Listen(App(), &SignInAgain);
+  // The version check and the login both wait for the repeated request, with nothing else on the screen.
+  CorvaneHTTP::OnRenewalAbandoned.Listen(App(), [] { FailDuringStartUp(InitFailureType::ServerTokenFetch); });
 }
 
 bool BackendManager::IsInitializedDone() { return State().isInitializedDone; }

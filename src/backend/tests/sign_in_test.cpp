@@ -44,6 +44,12 @@ class SigningIn : public testing::Test, public ApiRig {
     return TakeDiary();
   }
 
+  void Confirm() {
+    const PopupNotice popup = popups.back();
+    popup.onConfirmed();
+    popup.onClosed();
+  }
+
   QString SignInWithGoogle() {
     sdk::local::StandIns::Current().AgreeToEverything();
     return DiaryOf(&BackendManager::SignInWithGoogle);
@@ -100,7 +106,7 @@ TEST_F(SigningIn, StartUpEndsInsteadOfWaitingForEver) {
 }
 
 TEST_F(SigningIn, RecoversFromEitherRejectedToken) {
-  const auto confirm = [this] { popups.back().onConfirmed(); };
+  const auto confirm = [this] { Confirm(); };
   Server().RevokeTokens(server::TokenKind::KitServer);
   EXPECT_EQ(DiaryOf(&BackendManager::SignInAsGuest), "popup");
   EXPECT_EQ(DiaryOf(confirm), "in");
@@ -112,6 +118,36 @@ TEST_F(SigningIn, RecoversFromEitherRejectedToken) {
   EXPECT_EQ(DiaryOf(confirm), "in");
   EXPECT_TRUE(Server().Requests("user/update").empty());
   EXPECT_TRUE(Await(BackendManager::SaveAvatarId(5)));
+}
+
+TEST_F(SigningIn, AServerTokenThatIsNotRenewedEndsOnlyTheStartUp) {
+  const auto dismiss = [this] { popups.back().onClosed(); };
+  Server().Force("login", Fault::Answer(HTTP_UNAUTHORIZED, "{}"), 2);
+  EXPECT_EQ(DiaryOf(&BackendManager::SignInAsGuest), "popup");
+  EXPECT_EQ(DiaryOf(dismiss), "ServerTokenFetch");
+  EXPECT_EQ(DiaryOf(&BackendManager::SignInAsGuest), "popup");
+  Server().Force("oauth/token", Fault::Answer(500, ""));
+  EXPECT_EQ(DiaryOf([this] { Confirm(); }), "ServerTokenFetch");
+
+  EXPECT_EQ(DiaryOf(&BackendManager::SignInAsGuest), "in");
+  Server().RevokeTokens(server::TokenKind::KitServer);
+  EXPECT_EQ(DiaryOf([] { CorvaneClientApi::GetAllActiveSessions(); }), "popup");
+  EXPECT_EQ(DiaryOf(dismiss), "");
+}
+
+TEST_F(SigningIn, AGoogleLoginIsRetriedButALinkIsNot) {
+  Server().Force("login", Fault::Answer(500, ""), 5);
+  EXPECT_EQ(SignInWithGoogle(), "GoogleSignIn");
+  EXPECT_EQ(Server().Requests("login").size(), 4);
+  EXPECT_EQ(DiaryOf(&BackendManager::SignInAsGuest), "in");
+
+  Server().Force("login", Fault::Answer(500, ""));
+  EXPECT_EQ(SignInWithGoogle(), "unlinked");
+  EXPECT_EQ(Prefs::AuthenticationStatus(), AuthenticationStatus::GuestSignedIn);
+  Server().Force("player/link/google/", Fault::Refuse(401));
+  EXPECT_EQ(SignInWithGoogle(), "unlinked");
+  EXPECT_EQ(Prefs::AuthenticationStatus(), AuthenticationStatus::GoogleSignedIn);
+  EXPECT_TRUE(Server().Requests("user/update").empty());
 }
 
 TEST_F(SigningIn, GoogleLinksOneGuestAndSwitchesTheNext) {
