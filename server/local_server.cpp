@@ -61,6 +61,7 @@ struct LocalServer::State {
     Reply reply;
     try {
       Transact([&](Context& context) { reply = router.Dispatch(message.method, request.emplace(context, message)); });
+      if (request->late_body) reply.body = request->late_body();
     } catch (const Refusal& refusal) {
       reply = ToReply(refusal);
     } catch (const std::exception& failure) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,8 @@ class Request : public Context {
   std::int64_t sign_in = 0;  // The sign-in that the access token belongs to.
   int code = 200;            // The "code" of a game API answer.
   std::optional<Decimal> decrypted_amount;
+  // Slow work that needs no state: it makes the reply's body after the transaction, while other requests go on.
+  std::function<std::string()> late_body;
 
  private:
   const Message& message_;

@@ -3,7 +3,6 @@
 #include <QString>
 
 #include "server/accounts/players.h"
-#include "server/core/crypto.h"
 #include "server/tasks/tasks.h"
 #include "server/web/pictures.h"
 
@@ -36,8 +35,7 @@ Json List(Request& request) {
                        {"is_active", method.value("is_active", true)},
                        {"is_mediator", method.value("is_mediator", false)},
                        {"is_belong_to_mediator", behind_mediator},
-                       {"icon_data", inline_icon ? EncodeBase64(DrawPicture(request, "logo", picture))
-                                                 : PictureUrl(request, "logo", picture)},
+                       {"icon_data", inline_icon ? InlineLogo(request, picture) : PictureUrl(request, "logo", picture)},
                        {"is_icon_base_64_encoded", inline_icon},
                        {"icon_version", PICTURE_VERSION},
                        {"account_id", account},

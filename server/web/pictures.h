@@ -14,8 +14,8 @@ constexpr int PICTURE_VERSION = 1;
 // Its row of data/pictures.json. Refuses an unknown name.
 const Json& Brand(Context& context, const std::string& name);
 std::string PictureUrl(const Context& context, const std::string& frame, const std::string& brand);
-// As PNG.
-std::string DrawPicture(Context& context, const std::string& frame, const std::string& brand);
+// As a PNG in Base64.
+std::string InlineLogo(Context& context, const std::string& brand);
 
 void AddPictures(Router& router);
 
