@@ -49,15 +49,15 @@ EndlessPopup {
         BodyText { width: parent.width; term: "Trivia/EndlessText"; size: 44 }
     }
 
-    Column {
+    Row {
         x: -width / 2
-        y: 440
+        y: 470
         spacing: 32
         enabled: root.isAsking
         opacity: root.isAsking ? 1 : 0
         Behavior on opacity { NumberAnimation { duration: root.isAsking ? 200 : 500 } }
 
-        SlabButton { id: goOn; objectName: "Continue"; width: 760; term: "Trivia/EndlessContinue" }
-        SlabButton { id: quit; objectName: "Quit"; width: 760; term: "Trivia/EndlessQuit"; color: Theme.muted }
+        SlabButton { id: goOn; objectName: "Continue"; width: 484; term: "Trivia/EndlessContinue" }
+        SlabButton { id: quit; objectName: "Quit"; width: 484; term: "Trivia/EndlessQuit"; color: Theme.muted }
     }
 }
