@@ -1,0 +1,17 @@
+#include "games/trade/display/balance_display.h"
+
+#include "engine/text/number_text.h"
+
+namespace trade {
+
+void BalanceDisplay::ShowLoss(float loss) { Show(-1, loss); }
+
+void BalanceDisplay::ShowIncome(float income) { Show((income > 0) - (income < 0), income); }
+
+engine::Routine BalanceDisplay::Show(int sign, float size) {
+  changeSign = sign;
+  change = (sign > 0 ? "+" : sign < 0 ? "-" : "") + engine::FormatNumber(size, changeFormat);
+  co_await Play(floatUp);
+}
+
+}  // namespace trade

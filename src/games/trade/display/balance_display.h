@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace trade {
+
+// A balance, and the amount that floats up from it after a trade.
+class BalanceDisplay : public engine::Component {
+  Q_OBJECT
+  QML_ELEMENT
+  SHOWN(QString, amount)
+  SHOWN(bool, isDimmed)
+  SHOWN(QString, change)
+  SHOWN(int, changeSign)
+  AUTHORED(QString, changeFormat)
+  AUTHORED(QObject*, floatUp)
+
+ public:
+  void ShowLoss(float loss);
+  void ShowIncome(float income);
+
+ private:
+  engine::Routine Show(int sign, float size);
+};
+
+}  // namespace trade

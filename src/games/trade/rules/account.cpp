@@ -1,0 +1,82 @@
+#include "games/trade/rules/account.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/text/number_text.h"
+
+namespace trade {
+namespace {
+
+constexpr float CRASH_DIVISOR = -10000;
+
+// A hundredth times a hundred is not exact, and would leave a crumb or a debt.
+float ShareOf(float amount, float percentage) { return percentage >= 100 ? amount : amount / 100 * percentage; }
+
+QString BalanceText(float amount, const char* pattern) {
+  const bool isWhole = amount != 0 && amount == std::trunc(amount);
+  return engine::FormatNumber(amount, isWhole ? "0" : pattern);
+}
+
+}  // namespace
+
+Account::Account(const TradeSimulatorData& data, float exchangeRate)
+    : ExchangeRate(exchangeRate),
+      DollarAmount(data.startingDollar),
+      startingDollar_(data.startingDollar),
+      transactionScore_(data.transactionScore) {}
+
+Exchange Account::ExchangeDollarToCoin(float percentage) {
+  LastDeltaDollarAmount = Worth();
+  if (ExchangeRate <= 0) return {};
+
+  const float spent = ShareOf(DollarAmount, percentage);
+  const float bought = spent / ExchangeRate;
+  DollarAmount -= spent;
+  CoinAmount += bought;
+  if (bought > 0) GainTransactionScore();
+  return {spent, bought};
+}
+
+Exchange Account::ExchangeCoinToDollar(float percentage) {
+  const float sold = ShareOf(CoinAmount, percentage);
+  const float income = ExchangeRate * sold;
+  DollarAmount += income;
+  CoinAmount -= sold;
+  if (income > 0) GainTransactionScore();
+  return {sold, income};
+}
+
+void Account::GainTransactionScore() {
+  Score += transactionScore_;
+  ++TransactionAmount;
+}
+
+int Account::CalculateTotalMoneyForScore() const { return engine::TruncateToInt(Worth()); }
+
+int Account::CalculateProfitScore() const {
+  return CalculateTotalMoneyForScore() - engine::TruncateToInt(startingDollar_);
+}
+
+// Summed as doubles: coins bought in a crash can be worth more than an int holds.
+int Account::TotalScore() const { return std::max(0, engine::TruncateToInt(double(Score) + CalculateProfitScore())); }
+
+float DrawTargetRate(const TradeSimulatorData& data, float rate, NewsEffect effect, engine::Random& random) {
+  const float mild = IsRising(effect) ? data.exchangeRate_Good : data.exchangeRate_Bad;
+  const float change = effect == NewsEffect::veryGood  ? random.Float(mild, data.exchangeRate_VeryGood)
+                       : effect == NewsEffect::veryBad ? random.Float(data.exchangeRate_VeryBad, mild)
+                                                       : random.Float(mild * 0.5f, mild);
+  const float target = rate + change;
+  return IsFalling(effect) && target <= 0 ? target / CRASH_DIVISOR : target;
+}
+
+QString RateText(float rate) { return engine::FormatNumber(rate, rate > 1 ? "0.0" : "0.000000"); }
+QString DollarText(float dollars) { return BalanceText(dollars, "0.0"); }
+QString CoinText(float coins) { return BalanceText(coins, "0.0000"); }
+
+QString ClockText(float seconds) {
+  const int whole = engine::TruncateToInt(seconds);
+  return engine::Format("0{0}:{1}", whole / 60, engine::FormatNumber(whole % 60, "00"));
+}
+
+}  // namespace trade

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "games/trade/rules/account.h"
+#include "games/trade/rules/chart_rules.h"
+#include "games/trade/rules/news_desk.h"
+
+namespace trade {
+namespace {
+
+using enum NewsEffect;
+
+constexpr TradeSimulatorData DATA{.startingDollar = 1000,
+                                  .transactionScore = 10,
+                                  .exchangeRate_Good = 0.4f,
+                                  .exchangeRate_VeryGood = 1,
+                                  .exchangeRate_Bad = -0.5f,
+                                  .exchangeRate_VeryBad = -2};
+constexpr NewsSettings NEWS{2.5f, 1, 10, 35, 60, 80, 100, 3};
+
+double Draw(int number) { return (number - 0.5) / 100; }
+
+TEST(TradeAccount, ScoresEachTradeAndTheWholeDollarsOfProfit) {
+  Account account(DATA, 2.5f);
+  EXPECT_EQ(account.ExchangeCoinToDollar(100).received, 0);
+  EXPECT_EQ(account.ExchangeDollarToCoin(100).received, 400);
+  account.ExchangeRate = 3;
+  EXPECT_EQ(account.ExchangeCoinToDollar(25).received, 300);
+  EXPECT_EQ(account.TransactionAmount, 2);
+
+  account.CoinAmount = 0;
+  for (const auto& [dollars, profit, total] : {std::tuple{1049.9f, 49, 69}, {950.5f, -50, 0}}) {
+    account.DollarAmount = dollars;
+    EXPECT_EQ(account.CalculateProfitScore(), profit);
+    EXPECT_EQ(account.TotalScore(), total);
+  }
+  EXPECT_EQ(account.Score, 20);
+}
+
+TEST(TradeAccount, AWholeShareLeavesNeitherCrumbNorDebt) {
+  for (const float amount : {902.0f, 911.0f}) {
+    Account account(DATA, 1);
+    account.DollarAmount = amount;
+    account.ExchangeDollarToCoin(100);
+    EXPECT_EQ(account.DollarAmount, 0);
+    account.ExchangeCoinToDollar(100);
+    EXPECT_EQ(account.CoinAmount, 0);
+  }
+}
+
+TEST(TradeAccount, SurvivesACrashedRate) {
+  Account account(DATA, 0);
+  account.ExchangeDollarToCoin(100);
+  EXPECT_EQ(account.DollarAmount, 1000);
+  EXPECT_EQ(account.Score, 0);
+
+  account.ExchangeRate = 0.00002f;
+  account.ExchangeDollarToCoin(100);
+  account.ExchangeRate = 100;
+  account.Score = 2000;
+  EXPECT_EQ(account.TotalScore(), INT_MAX);
+}
+
+TEST(TradeAccount, CoinsAlreadyHeldAreNoGain) {
+  Account account(DATA, 2);
+  account.ExchangeDollarToCoin(50);
+  account.ExchangeDollarToCoin(50);
+  EXPECT_EQ(account.CalculateDeltaDollar(), 0);
+}
+
+TEST(TradeRate, MovesWithinTheBoundsOfItsKindAndBouncesOffZero) {
+  const std::tuple<NewsEffect, float, double, float> cases[] = {
+      {good, 5, 0, 5.2f}, {good, 5, 1, 5.4f}, {veryGood, 5, 1, 6},
+      {bad, 5, 1, 4.75f}, {veryBad, 5, 0, 3}, {bad, 0.3f, 0, 0.00002f},
+  };
+  for (const auto& [effect, rate, position, target] : cases) {
+    engine::Random random;
+    random.Script({position});
+    EXPECT_NEAR(DrawTargetRate(DATA, rate, effect, random), target, 1e-6);
+  }
+}
+
+TEST(TradeTexts, RoundHalvesUpAndDropWholeFractions) {
+  const std::pair<QString, const char*> cases[] = {
+      {RateText(1.5f), "1.5"},        {RateText(0.5f), "0.500000"}, {DollarText(150), "150"},
+      {DollarText(150.25f), "150.3"}, {DollarText(0), "0.0"},       {CoinText(400), "400"},
+      {CoinText(0), "0.0000"},        {ClockText(75), "01:15"},     {ClockText(5), "00:05"},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(text.toStdString(), expected);
+}
+
+TEST(TradeNews, ALongRunIsBrokenByForceAndANeutralHeadlineRestartsIt) {
+  NewsDesk desk(NEWS);
+  engine::Random random;
+  const auto next = [&](std::initializer_list<double> draws) {
+    random.Script(draws);
+    return desk.SelectRandomNewsEffect(random);
+  };
+  for (int count = 0; count < 3; ++count) EXPECT_EQ(next({Draw(36)}), good);
+  EXPECT_EQ(next({Draw(7)}), neutral);
+  for (int count = 0; count < 4; ++count) EXPECT_EQ(next({Draw(80)}), veryGood);
+  EXPECT_EQ(next({Draw(36), 1}), veryBad);
+  for (int count = 0; count < 3; ++count) EXPECT_EQ(next({Draw(35)}), bad);
+  EXPECT_EQ(next({Draw(100), 0}), good);
+}
+
+TEST(TradeNews, TheHeadlineTimeDipsBelowItsMinimumOnce) {
+  const NewsDesk desk(NEWS);
+  float time = 5;
+  for (const float expected : {4.0f, 3.0f, 2.0f, 2.5f, 2.5f}) EXPECT_EQ(time = desk.Shorten(time), expected);
+}
+
+TEST(TradeChart, ScrollsForGoodOnceItHasReachedTheEdge) {
+  ChartSettings settings;
+  settings.graphicSlidePosX = 5;
+  settings.graphicSlidePosY_Positive = 3;
+  settings.graphicVerticleSlideAmount = 2;
+  ChartWindow window(settings);
+  EXPECT_EQ(window.Follow({3, 2}, {4, 3}), QPointF());
+  EXPECT_EQ(window.Follow({4, 3}, {5, 4}), QPointF(-1, -2));
+  EXPECT_EQ(window.Follow({1, 4}, {1.5, 4.5}), QPointF(-0.5, 0));
+  EXPECT_EQ(window.Follow({6, 3}, {7, 1.5}), QPointF(-1, 2));
+}
+
+}  // namespace
+}  // namespace trade
