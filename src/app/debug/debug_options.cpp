@@ -17,6 +17,7 @@
 #include "sdk/ads.h"
 #include "sdk/services.h"
 #include "tasks/game_task_manager.h"
+#include "wallet/purchases/iap_manager.h"
 
 namespace app {
 namespace {
@@ -154,6 +155,7 @@ const std::vector<DebugOptions::Entry>& DebugOptions::Entries() {
       {"Language", "DeleteWordPoolCSVFilesInWordResourceManager",
        &platform::WordResourceManager::DeleteWordPoolCsvFiles},
       {"Jackpot", "IncreaseJackpotTaskUpdate", &IncreaseJackpotTaskUpdate},
+      {"Subscription", "SRRestorePurchase", &wallet::IapManager::RestorePurchase},
       {"Campaign Task", "SignUpBinance", [] { ReportTask(backend::TaskType::SignUpBinance); }},
       {"Campaign Task", "FirstTrade", [] { ReportTask(backend::TaskType::FirstTrade); }},
       {"Applovin", "OpenApplovinMediationDebugger", [] { sdk::Services::Current().ads.ShowMediationDebugger(); }},

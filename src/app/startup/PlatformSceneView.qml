@@ -1,6 +1,7 @@
 import QtQuick
 import Zinto.App
 import Zinto.Hub
+import Zinto.Wallet
 
 PlatformScene {
     anchors.fill: parent
@@ -17,6 +18,7 @@ PlatformScene {
         // The canvases, from back to front.
         PlatformBackgroundCanvasView { id: background }
 
+        PlatformShopCanvasView { id: shop }
         PlatformTournamentCanvasView { id: tournaments }
         TournamentGameCanvasView { id: tournament }
         PlatformGamesCanvasView { id: games }
@@ -30,6 +32,7 @@ PlatformScene {
         SurveyPanelView { id: survey }
 
         // Their handlers.
+        UIManagerShop { platformShopCanvas: shop }
         UIManagerPlatformTournaments { platformTournamentCanvas: tournaments; tournamentGameCanvas: tournament }
         UIManagerPlatformGames { platformGamesCanvas: games }
         UIManagerProfile { profileCanvas: profile; avatarCanvas: avatars }

@@ -23,6 +23,8 @@
 #include "platform/tournaments/leader_board_manager.h"
 #include "platform/words/word_resource_manager.h"
 #include "tasks/live_event_manager.h"
+#include "wallet/offers/iap_offer_controller.h"
+#include "wallet/purchases/iap_manager.h"
 
 namespace app {
 namespace {
@@ -44,6 +46,8 @@ void SignInAsAGuest() {
 
 void InitManager::OnCreated() {
   foundation::SafeDateTime::Initialize();
+  wallet::IapOfferController::Install();
+  OnPlatformSceneInitialized.Listen(engine::App(), &wallet::IapOfferController::OnCheckOpeningOffers);
   foundation::TimeCounterProvider::Initialize(this);
 }
 
@@ -110,6 +114,7 @@ engine::Task<> InitManager::StartServices() {
   platform::WordResourceManager::Initialize();
   ReportProgress(90);
   foundation::AdjustManager::InitializeAdjust(userId);
+  wallet::IapManager::InitializePurchasing();
   platform::LeaderBoardManager::Initialize(engine::Setting("/app/isTestBuild", false));
   ReportProgress(95);
 }

@@ -1,0 +1,40 @@
+#include "wallet/shop/multiplier_items_container.h"
+
+#include "engine/scene/items.h"
+#include "engine/scene/stage.h"
+#include "wallet/purchases/subscriptions.h"
+
+namespace wallet {
+
+void MultiplierItemsContainer::OnCreated() {
+  swipeables_ = engine::FindBelow<IShopSwipeable>(this);
+  int index = 0;
+  for (IShopSwipeable* card : swipeables_) card->InitSwipeable(havePageMechanic ? index++ : 0, engine::CANVAS_WIDTH);
+  if (!havePageMechanic) return;
+
+  pageCount = index;
+  shopPageSwiper->Initialize(engine::CANVAS_WIDTH, index, {this, [this](int opened) { page = opened; }});
+  leftButton->OnClick.Listen(this, [this] { shopPageSwiper->OnSwipeButtonClicked(false); });
+  rightButton->OnClick.Listen(this, [this] { shopPageSwiper->OnSwipeButtonClicked(true); });
+}
+
+void MultiplierItemsContainer::OnEnabled() {
+  page = 1;
+  if (havePageMechanic) return;
+  const IShopSwipeable* next = NextOnLadder();
+  for (IShopSwipeable* card : swipeables_) card->Rect()->setVisible(card == next);
+}
+
+// The one that is running, else the first that was never bought, else the last.
+const IShopSwipeable* MultiplierItemsContainer::NextOnLadder() const {
+  const QString running = subscriptions::ActiveProductId(backend::SubscriptionId::Multiplier);
+  const IShopSwipeable* last = nullptr;
+  for (const IShopSwipeable* card : swipeables_) {
+    if (!card->IsIapItem()) continue;
+    if (running.isEmpty() ? card->ReturnBoughtCount() == 0 : card->ReturnProductId() == running) return card;
+    last = card;
+  }
+  return running.isEmpty() ? last : nullptr;
+}
+
+}  // namespace wallet
