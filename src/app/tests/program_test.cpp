@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QDirIterator>
 #include <QTemporaryDir>
 
 #include "tests/robot/rig.h"
@@ -24,11 +25,22 @@ bool HasDrawn(const QImage& picture) {
   return !picture.isNull() && picture.pixel(2, 2) != picture.pixel(2, picture.height() - 3);
 }
 
+// The preferences remember it.
+bool HasOpenedTheHub(const QString& folder) {
+  for (QDirIterator files(folder, {"preferences*"}, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+    QFile file(files.next());
+    if (file.open(QIODevice::ReadOnly) && file.readAll().contains("PlatformOpened")) return true;
+  }
+  return false;
+}
+
 TEST(Program, DrawsItsWindowKeepsItsFolderAndClosesCleanly) {
   const QTemporaryDir folder;
   Program program({"--data-dir", folder.path()});
   ASSERT_TRUE(program.WaitUntil([&] { return HasDrawn(program.Look()); }))
       << program.readAllStandardError().toStdString();
+
+  EXPECT_TRUE(program.WaitUntil([&] { return HasOpenedTheHub(folder.path()); }));
 
   ExpectRefusal(Program({"--data-dir", folder.path()}), "Another Zinto");
 

@@ -1,6 +1,7 @@
 #include "platform/tournaments/leader_board_manager.h"
 
 #include "backend/kit/corvane_client_api.h"
+#include "backend/kit/final_result.h"
 #include "engine/core/log.h"
 #include "engine/text/number_text.h"
 
@@ -42,7 +43,7 @@ void LeaderBoardManager::SendLeaderBoard(const QString& leaderBoardName, int sco
 engine::Task<std::optional<backend::GetLeaderboardResponse>> LeaderBoardManager::FetchLeaderBoard(
     QString leaderBoardName, int page) {
   co_await ScoreSent();
-  co_return (co_await CorvaneClientApi::GetLeaderBoard({leaderBoardName, page})).reply;
+  co_return (co_await backend::FinalResult(CorvaneClientApi::GetLeaderBoard, {leaderBoardName, page})).reply;
 }
 
 engine::Task<std::optional<backend::LeaderboardResponseRow>> LeaderBoardManager::FetchUserLeaderboard(

@@ -1,0 +1,208 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/storage.h"
+#include "engine/text/terms.h"
+#include "engine/time/clock.h"
+#include "foundation/preferences/player_prefs_manager.h"
+#include "games/trivia/tests/trivia_bot.h"
+#include "platform/games/game.h"
+#include "platform/session/platform_game_session_handler.h"
+#include "tests/robot/ears.h"
+#include "tests/robot/robot.h"
+
+namespace app {
+namespace {
+
+using namespace std::chrono_literals;
+using foundation::PlayerPrefsManager;
+using robot::GameName;
+using robot::Term;
+using server::Fault;
+
+// What only holds when all the floors work together.
+class WholeApp : public testing::Test {
+ protected:
+  WholeApp() { robot.settings["app"]["allowsDebugPanel"] = true; }
+
+  std::size_t Calls(const char* route) { return robot.Server().Requests(route).size(); }
+  int Tokens() { return robot.TextOf("TopBar/Tokens").toInt(); }
+
+  void Restart() {
+    robot.Stop();
+    robot.StartAsVeteran(0);
+    robot.Tap("BottomBar/Games");
+  }
+
+  void Debug(const char* entry) {
+    robot.PressKey(Qt::Key_F12);
+    robot.Tap(robot::Text(entry));
+    robot.Tap("DebugPanel/Close");
+    robot.Wait(2);
+  }
+
+  void QuitTheGame() {
+    robot.Tap("Pause");
+    robot.Tap("PausePanel/Exit");
+    robot.LeaveGameEnd();
+  }
+
+  robot::Robot robot;
+};
+
+TEST_F(WholeApp, MusicStaysOffAcrossARestartWhileClicksAreHeard) {
+  robot::Ears ears(robot);
+  const auto toggleMusic = [&] {
+    robot.Tap("Trade/Pause");
+    robot.Tap("PausePanel/Music");
+    robot.Tap("PausePanel/Continue");
+  };
+  robot.StartAsVeteran();
+  robot.OpenFreeGame(GameName::tradesimulator);
+  robot.WaitUntil("the music", [&] { return ears.Hears("Trade/ambience"); });
+  toggleMusic();
+  EXPECT_FALSE(ears.Hears("Trade/ambience"));
+
+  Restart();
+  robot.OpenFreeGame(GameName::tradesimulator);
+  robot.Tap("Buy");
+  EXPECT_TRUE(ears.Hears("Trade/buy_tap"));
+  EXPECT_FALSE(ears.Hears("Trade/ambience"));
+  toggleMusic();
+  EXPECT_TRUE(ears.Hears("Trade/ambience"));
+}
+
+TEST_F(WholeApp, CountsPlaysAndKeepsThem) {
+  robot.StartAsVeteran(0);
+  for (int plays = 1; plays <= 2; ++plays) {
+    robot.OpenFreeGame(GameName::tradesimulator);
+    QuitTheGame();
+    Restart();
+    EXPECT_EQ(PlayerPrefsManager::PlayedFreeGameCount(), plays);
+    EXPECT_EQ(PlayerPrefsManager::PlayedTotalGameCount(), plays);
+    EXPECT_EQ(PlayerPrefsManager::ReturnTotalPlayedGameCount(GameName::tradesimulator), plays);
+
+    platform::Game* game = platform::PlatformGameSessionHandler::ReturnGame(GameName::tullik);
+    game->gameIndex = 2;
+    EXPECT_EQ(game->ReturnGameUnlockCount(), 3 - plays);
+  }
+}
+
+TEST_F(WholeApp, ANewLanguageFetchesItsWordsAndQuestionsOnceAndIsKept) {
+  const auto pickTurkish = [&] {
+    robot.Server().ClearRequests();
+    robot.Tap("LanguageField");
+    robot.Tap("LanguageOption1");
+    robot.Wait(2);
+  };
+  robot.StartAsVeteran();
+  robot.Wait(2);
+  robot.Tap("TopBar/Profile");
+  pickTurkish();
+  EXPECT_EQ(Calls("word/all"), 1u);
+  EXPECT_EQ(Calls("question"), 1u);
+  robot.Screenshot("profile-tr");
+  pickTurkish();
+  EXPECT_EQ(Calls("word/all") + Calls("question"), 0u);
+
+  Restart();
+  EXPECT_EQ(engine::terms::Current().code, "tr");
+  robot.OpenFreeGame(GameName::tradesimulator);
+  robot.Wait(8);
+  robot.Screenshot("trade-tr");
+}
+
+TEST_F(WholeApp, RemoteValuesHoldOnlyWhileTheyAreUsed) {
+  robot.beforeStart = [] { robot::Robot::Services().remoteConfig.published["GameReviveZintoFee"] = 50; };
+  for (const bool useRemote : {true, false}) {
+    robot.settings["services"]["useRemote"] = useRemote;
+    robot.StartAsVeteran();
+    robot.Tap("BottomBar/Games");
+    robot.OpenFreeGame(GameName::tullik);
+    trivia::Bot bot(robot);
+    bot.Climb(4);
+    bot.Pick();
+    bot.Answer(false);
+    robot.WaitFor("Revive/Fee");
+    EXPECT_EQ(robot.TextOf("Revive/Fee").toInt(), useRemote ? 50 : 200);
+    robot.Stop();
+  }
+}
+
+TEST_F(WholeApp, TheDebugPanelCompletesTheGamesAndFreezesTime) {
+  robot.StartAsVeteran(0);
+  Debug("CompleteAllGamesOnBoardings");
+  EXPECT_EQ(PlayerPrefsManager::PlayedFreeGameCount(), 124);
+  EXPECT_EQ(PlayerPrefsManager::PlayedTotalGameCount(), 72);
+
+  robot.PressKey(Qt::Key_F12);
+  for (const char* scale : {"0", "1"}) {
+    robot.Tap("DebugPanel/TimeScale");
+    robot.PressKey(Qt::Key_Backspace);
+    robot.Type(scale);
+    robot.PressKey(Qt::Key_Return);
+    EXPECT_EQ(engine::clock::TimeScale(), QString(scale).toFloat());
+  }
+}
+
+TEST_F(WholeApp, TheWalletTravelsEncryptedAndTheFourthDuelCostsTokens) {
+  robot.StartAsVeteran();
+  const int start = Tokens();
+  Debug("IncreaseZintoByThousand");
+  EXPECT_EQ(Tokens(), start + 1000);
+
+  for (int duel = 0; duel < 3; ++duel) {
+    robot.OpenDuel(GameName::tradesimulator);
+    QuitTheGame();
+  }
+  robot.Wait(3);
+  const int before = Tokens();
+  robot.OpenDuel(GameName::tradesimulator);
+  EXPECT_EQ(robot.Server().Wallet().zinto.ToDouble(), before - 10);
+  Restart();
+  EXPECT_EQ(Tokens(), before - 10);
+}
+
+TEST_F(WholeApp, AnExpiredTokenIsRenewedOnceAndUnseen) {
+  robot.StartAsVeteran();
+  robot.Wait(2);
+  robot.Minimise(std::chrono::seconds(25h).count());
+  robot.OpenFreeGame(GameName::tullik);
+  robot.Wait(2);
+  EXPECT_EQ(Calls("auth/token/"), 1u);
+  EXPECT_FALSE(robot.Sees("Ok"));
+}
+
+TEST_F(WholeApp, ARefusalShowsTheTextOfItsCode) {
+  robot.StartAsVeteran();
+  const auto refuse = [&](const Fault& fault) {
+    robot.Wait(2);
+    robot.Server().Force("GET wallet/", fault);
+    Debug("UpdateUserWallet");
+  };
+  refuse(Fault::Refuse(401));
+  EXPECT_FALSE(robot.Sees("Ok"));
+  for (const auto& [code, row] : {std::pair{17005, "17005"}, {12345, "0"}}) {
+    refuse(Fault::Refuse(code));
+    EXPECT_TRUE(robot.Sees(Term(QString("ExceptionMessages/ZINTO_API_EXCEPTION_") + row))) << code;
+    robot.Tap("Ok");
+  }
+  refuse(Fault::Refuse(503, 500));
+  EXPECT_TRUE(robot.Sees("MaintenancePopup"));
+}
+
+TEST_F(WholeApp, ABoardLoadsAfterItsSessionHasExpired) {
+  robot.StartAsVeteran();
+  robot.Tap("BottomBar/Tournament");
+  robot.Wait(2);
+  robot.Server().RevokeTokens(server::TokenKind::KitServer);
+  robot.Tap("TournamentCard");
+  robot.WaitFor("SessionExpiredPopup");
+  EXPECT_FALSE(engine::storage::Read("corvaneServerInfo.dat"));
+  robot.Wait(1);
+  robot.Tap("SessionExpiredPopup/Ok");
+  robot.WaitFor(robot::Text("No score yet"));
+  EXPECT_EQ(Calls("oauth/token"), 2u);
+}
+
+}  // namespace
+}  // namespace app
