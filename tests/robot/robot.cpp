@@ -4,6 +4,7 @@
 #include "app/startup/init_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "overlays/onboarding/platform_on_boarding_manager.h"
+#include "rewards/daily/daily_rewards_manager.h"
 #include "platform/games/game.h"
 #include "platform/platform_manager.h"
 #include "platform/session/platform_game_session_handler.h"
@@ -34,6 +35,9 @@ void RememberPlays(int plays) {
 void Robot::Open(const std::function<void()>& prepare) {
   ServedRig::Start();
   Services().AgreeToEverything();
+  // The gift calendar would open by itself in the middle of any journey. Its own journeys ask for it again.
+  app::InitManager::OnPlatformSceneInitialized.Listen(
+      engine::App(), [] { rewards::DailyRewardsManager::OnDailyRewardActivateRequested.Clear(); });
   prepare();
   if (beforeStart) beforeStart();
   app::Start();

@@ -1,6 +1,11 @@
 #include "app/pages/ui_manager_game_related.h"
 
 #include "app/pages/ui_manager.h"
+#include "backend/api/user.h"
+#include "backend/api/zinto_client_api.h"
+#include "backend/providers/scratch_card_provider.h"
+#include "backend/providers/subscription_status.h"
+#include "rewards/scratch/game_scratch_canvas.h"
 #include "engine/scene/scene.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "platform/games/game.h"
@@ -77,7 +82,26 @@ engine::Task<> UIManagerGameRelated::OnGameOpened(GameType gameType) {
 engine::Task<> UIManagerGameRelated::CheckGameScratchCondition() {
   ClearMultiplier();
   platform::PlatformManager::SetEventSystem(false);
-  co_return;
+  const backend::User* user = backend::ZintoClientApi::StaticClient();
+  if (!user || !user->SubscriptionStatus->IsSubscriptionActive(backend::SubscriptionId::Multiplier)) co_return;
+
+  const QString productId = user->SubscriptionStatus->GetSubscription(backend::SubscriptionId::Multiplier)->ProductId;
+  backend::ScratchCardProvider& cards = *user->ScratchCardProvider;
+  const int amount = co_await cards.GetScratchCardAmount();
+  const auto limit = co_await cards.GetScratchCardLimit(productId);
+  if (amount <= 0) co_return;
+  const int won = co_await cards.ScratchCard();
+  if (won == backend::ScratchCardProvider::NOT_SCRATCHED) co_return;
+
+  CreatedGameOptions& options = CreatedGameOptions::Current();
+  options.isGameMultiplierActive = true;
+  options.gameMultiplierType = productId;
+  options.gameMultiplierAmount = won;
+  if (auto* card = engine::Instantiate<rewards::GameScratchCanvas>("Rewards/GameScratchCanvasView", Layer::GameOverlay)) {
+    co_await card->ActivateCanvas(won, limit.value_or(backend::ScratchCardLimit{}));
+    engine::Destroy(card);
+  }
+  platform::PlatformManager::SetEventSystem(false);
 }
 
 engine::Task<bool> UIManagerGameRelated::CheckGameEndRevive(foundation::GameEndFailType failType) {

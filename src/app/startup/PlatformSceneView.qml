@@ -2,6 +2,7 @@ import QtQuick
 import Zinto.App
 import Zinto.Hub
 import Zinto.Wallet
+import Zinto.Rewards
 
 PlatformScene {
     anchors.fill: parent
@@ -27,6 +28,8 @@ PlatformScene {
         GameEndCanvasView { id: gameEnd }
         PlatformTopCanvasView { id: topBar }
 
+        DailyRewardsManagerView { id: dailyRewards }
+        JackpotManager { id: jackpot; anchors.fill: parent }
         ProfileCanvasView { id: profile }
         AvatarCanvasView { id: avatars }
         SurveyPanelView { id: survey }
@@ -35,6 +38,7 @@ PlatformScene {
         UIManagerShop { platformShopCanvas: shop }
         UIManagerPlatformTournaments { platformTournamentCanvas: tournaments; tournamentGameCanvas: tournament }
         UIManagerPlatformGames { platformGamesCanvas: games }
+        UIManagerRewards { platformGamesCanvas: games; dailyRewardsManager: dailyRewards; jackpotManager: jackpot }
         UIManagerProfile { profileCanvas: profile; avatarCanvas: avatars }
         UIManagerSurvey { surveyPanel: survey }
     }

@@ -1,0 +1,44 @@
+import QtQuick
+import Zinto.Ads
+import Zinto.Rewards
+import Zinto.Ui
+
+JackpotClaimOverlay {
+    id: root
+
+    objectName: "ClaimOverlay"
+    anchors.fill: parent
+    visible: false
+    doubleButton: doubling
+    continueButton: pass
+    confetti: cheer
+    scaleUp: SequentialAnimation {
+        NumberAnimation { target: glow; property: "scale"; to: 1; duration: 200; easing.type: Easing.OutBack }
+        NumberAnimation { target: ticket; property: "scale"; to: 1; duration: 280; easing.type: Easing.OutBack }
+        NumberAnimation { target: win; property: "scale"; to: 1; duration: 180; easing.type: Easing.OutBack }
+    }
+    scaleDown: SequentialAnimation {
+        NumberAnimation { target: win; property: "scale"; to: 0; duration: 150 }
+        NumberAnimation { target: ticket; property: "scale"; to: 0; duration: 150 }
+        NumberAnimation { target: glow; property: "scale"; to: 0; duration: 150 }
+    }
+
+    Dimmer { color: "#ee0b0622" }
+    Rays { id: glow; anchors.centerIn: ticket; size: 1100; scale: 0 }
+    Amount { id: ticket; anchors.centerIn: parent; anchors.verticalCenterOffset: -300; scale: 0; currency: "ticket"; size: 220; text: "x" + root.ticketAmount }
+    Label { id: win; x: 60; y: ticket.y + 400; width: 960; scale: 0; size: Theme.titleSize; text: root.ticketAmount + " " + qsTrId("JackpotClaimWinText") }
+    Panel {
+        x: 140
+        y: win.y + 190
+        width: 800
+        height: 520
+        scale: root.showsOffer ? 1 : 0
+
+        Behavior on scale { NumberAnimation { duration: root.showsOffer ? 600 : 400; easing.type: Easing.InOutBack } }
+
+        Label { x: 30; y: 36; width: 740; term: "Jackpot/Double"; size: Theme.headingSize; color: Theme.token }
+        AdButton { id: doubling; objectName: "Double"; x: 100; y: 146; width: 600; showsSkipAds: root.showsSkipAds; currency: "ticket" }
+        SlabButton { id: pass; objectName: "Continue"; x: 180; y: 340; width: 440; height: 130; term: "Jackpot/Continue"; color: Theme.muted }
+    }
+    Confetti { id: cheer }
+}

@@ -1,0 +1,97 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Zinto.Rewards
+import Zinto.Ui
+
+JackpotLeaderboardPage {
+    id: root
+
+    property int tickets
+    property alias spins: machine.spins
+    property bool isRequesting
+
+    objectName: "DrawPage"
+    visible: false
+    spinButton: spin
+    infoPageButton: info
+    closeInfoPageButton: closeInfo
+
+    DrawMachine { id: machine; anchors.horizontalCenter: parent.horizontalCenter; y: 10 }
+    IconButton { id: info; objectName: "Info"; anchors.right: parent.right; icon: "info" }
+    BalancePill { objectName: "Tickets"; y: 16; width: 220; currency: "ticket"; text: "x" + root.tickets }
+    SlabButton {
+        id: spin
+
+        objectName: "Spin"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 700
+        width: 620
+        interactable: root.tickets > 0
+        term: root.isRequesting ? "" : "Jackpot/Draw"
+
+        Spinner { anchors.centerIn: parent; width: 90; height: 90; visible: root.isRequesting }
+    }
+    Label { y: 890; width: parent.width; term: "Jackpot/Winners"; color: Theme.quiet }
+    List {
+        id: board
+
+        anchors.fill: parent
+        anchors.topMargin: 970
+        spacing: 14
+        bottomMargin: Theme.margin
+        model: root.winners
+
+        delegate: Panel {
+            id: winner
+
+            required property var row
+            required property int index
+
+            width: board.width
+            height: 116
+            radius: Theme.smallRadius
+
+            Ball { x: 20; y: 14; width: 80; text: winner.index + 1; color: [Theme.token, Theme.paper, Theme.orange][winner.index] ?? Theme.accent }
+            Label { x: 128; width: 560; height: 108; text: winner.row.displayName; size: 44; elide: Text.ElideRight; horizontalAlignment: Text.AlignLeft }
+            Amount { x: winner.width - width - 30; anchors.verticalCenter: parent.verticalCenter; currency: "money"; text: winner.row.rewardText; color: Theme.money }
+        }
+    }
+    Spinner { anchors.centerIn: board; visible: root.isLoadingWinners }
+    Panel {
+        objectName: "BallTable"
+        width: parent.width
+        height: 960
+        opacity: root.showsInfo ? 1 : 0
+        visible: opacity > 0
+
+        Behavior on opacity { NumberAnimation { duration: 300 } }
+
+        Blocker {}
+        Label { x: 160; y: 40; width: 680; term: "Jackpot/Prizes"; size: Theme.headingSize; color: Theme.token }
+        IconButton { id: closeInfo; objectName: "CloseInfo"; x: 20; y: 20; icon: "back" }
+        Column {
+            x: 30
+            y: 170
+            spacing: 16
+
+            Repeater {
+                model: root.balls
+
+                Well {
+                    id: prize
+
+                    required property var row
+
+                    width: 940
+                    height: 136
+
+                    JackpotBall { x: 20; y: 16; width: 104; ballType: prize.row.ballType }
+                    Label { x: 150; height: 136; term: "Jackpot/Ball" + prize.row.ballType; size: 44 }
+                    Label { x: 460; width: 330; height: 136; text: prize.row.rewardText; size: 44; horizontalAlignment: Text.AlignRight }
+                    PrizePile { x: 806; y: 12; size: 112; currency: prize.row.currency; grade: prize.row.grade }
+                }
+            }
+        }
+        Spinner { anchors.centerIn: parent; visible: root.isLoadingBalls }
+    }
+}

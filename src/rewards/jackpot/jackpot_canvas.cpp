@@ -1,0 +1,128 @@
+#include "rewards/jackpot/jackpot_canvas.h"
+
+#include "backend/api/zinto_client_api.h"
+#include "foundation/analytics/analytics_manager.h"
+#include "foundation/analytics/analytics_utility.h"
+#include "foundation/preferences/player_prefs_manager.h"
+#include "overlays/onboarding/platform_on_boarding_manager.h"
+#include "platform/platform_manager.h"
+#include "rewards/common/currency.h"
+
+namespace rewards {
+namespace {
+
+using OnBoarding = overlays::PlatformOnBoardingManager;
+using backend::ZintoClientApi;
+using foundation::AnalyticsManager;
+using foundation::AnalyticsUtility;
+using foundation::OnBoardingType;
+using foundation::PlayerPrefsManager;
+using platform::PlatformManager;
+
+// An answer without a ball reads as one that is all zeros.
+bool IsBall(const backend::JackpotBall& ball) { return ball.Id != 0 || ball.Reward != 0; }
+
+}  // namespace
+
+void JackpotCanvas::OnCreated() {
+  closeButton->OnClick.Listen(this, &JackpotCanvas::DeactivateCanvas);
+  jackpotPageButton->OnClick.Listen(this, &JackpotCanvas::JackpotPageButtonAction);
+  tasksPageButton->OnClick.Listen(this, &JackpotCanvas::TasksPageButtonAction);
+  jackpotLeaderboardPage->spinButton->OnClick.Listen(this, &JackpotCanvas::PlayJackpotButtonAction);
+  tasksPage->OnPlayButtonClicked.Listen(this, &JackpotCanvas::DeactivateCanvas);
+  tasksPage->OnClaimAnimationCompleted.Listen(this, &JackpotCanvas::OnClaimAnimationCompletedAction);
+  ZintoClientApi::OnWalletUpdated.Listen(this, [this](const backend::GameWallet& wallet) { tickets = wallet.JackPotDrawAmount; });
+}
+
+engine::Routine JackpotCanvas::ActivateCanvas() {
+  audio::Sound("Rewards/jackpot_open").Play();
+  confettisCanPop_ = true;
+  tickets = Wallet().JackPotDrawAmount;
+  SetActive(true);
+  Play(opening);
+
+  OnBoarding::CloseOnBoarding(false);
+  const bool teachesTasks = OnBoarding::IsOnBoardingAvailable(OnBoardingType::JackpotTasks);
+  PlatformManager::SetEventSystem(!teachesTasks);
+  if (teachesTasks) OnBoarding::ActivateOnBoarding(OnBoardingType::JackpotTasks, tasksPageButton, 0.35f);
+  const bool startsOnTasks = OnBoarding::IsOnBoardingDone(OnBoardingType::JackpotDraw)
+                                 ? *tickets <= 0
+                                 : !teachesTasks && OnBoarding::IsOnBoardingAvailable(OnBoardingType::JackpotTaskClaim);
+  PageActivation(startsOnTasks ? JackpotPages::Tasks : JackpotPages::JackpotLeaderboard);
+
+  closeButton->SetInteractable(false);
+  co_await RealSeconds(0.6f);
+  closeButton->SetInteractable(true);
+}
+
+engine::Task<> JackpotCanvas::DeactivateCanvas() {
+  if (std::exchange(isClosing_, true)) co_return;
+  jackpotManager->SetJackpotBgMusic(false);
+  SetSpinning(false);
+  OnBoarding::CloseOnBoarding(false);
+  PlatformManager::SetEventSystem(false);
+  engine::StopAnimation(opening);
+  co_await Play(closing);
+  jackpotLeaderboardPage->SetActive(false);
+  tasksPage->SetActive(false);
+  SetActive(false);
+  isClosing_ = false;
+  PlatformManager::SetEventSystem(true);
+}
+
+void JackpotCanvas::PageActivation(JackpotPages page) {
+  const bool isDraw = page == JackpotPages::JackpotLeaderboard;
+  jackpotManager->SetJackpotBgMusic(true);
+  SetSpinning(isDraw);
+  jackpotLeaderboardPage->SetActive(isDraw);
+  tasksPage->SetActive(!isDraw);
+  if (isDraw && std::exchange(confettisCanPop_, false)) Play(confetti);
+}
+
+void JackpotCanvas::SetSpinning(bool isOn) {
+  isSpinning = isOn && *tickets > 0;
+  jackpotManager->SetJackpotDrawSFX(isSpinning);
+}
+
+void JackpotCanvas::JackpotPageButtonAction() {
+  if (jackpotLeaderboardPage->IsActive()) return;
+  PageActivation(JackpotPages::JackpotLeaderboard);
+  AnalyticsManager::SendEvent(AnalyticsUtility::PlatformJackpotLotteryTabEventName);
+}
+
+void JackpotCanvas::TasksPageButtonAction() {
+  if (tasksPage->IsActive() || !OnBoarding::IsOnBoardingClickAvailable(OnBoardingType::JackpotTasks)) return;
+  PageActivation(JackpotPages::Tasks);
+  AnalyticsManager::SendEvent(AnalyticsUtility::PlatformJackpotTaskTabEventName);
+}
+
+engine::Task<> JackpotCanvas::PlayJackpotButtonAction() {
+  OnBoarding::CloseOnBoarding(true);
+  PlatformManager::SetEventSystem(false);
+  const float moneyBefore = Wallet().SoftDollar;
+  isRequesting = true;
+  const auto result = co_await ZintoClientApi::DrawJackpotBall();
+  isRequesting = false;
+  if (!result || !result->Data || !IsBall(result->Data->SelectedBall)) co_return PlatformManager::SetEventSystem(true);
+
+  const backend::JackpotBall& ball = result->Data->SelectedBall;
+  audio::Sound("Rewards/jackpot_draw").Play();
+  PlayerPrefsManager::SetPlayedJackpotCount(PlayerPrefsManager::PlayedJackpotCount() + 1);
+  SetSpinning(false);
+  if (ball.RewardType == TransactionCurrency::SoftDollar) jackpotLeaderboardPage->SendWin(ball.Reward);
+  ZintoClientApi::GetUserWallet();
+  ReportDraw(ball.RewardType, ball.Reward);
+  co_await jackpotAnimation->GiveBall(ball, moneyBefore);
+  SetSpinning(jackpotLeaderboardPage->IsActive());
+}
+
+engine::Routine JackpotCanvas::OnClaimAnimationCompletedAction() {
+  const bool teachesDraw = IsActive() && OnBoarding::IsOnBoardingAvailable(OnBoardingType::JackpotDraw);
+  PlatformManager::SetEventSystem(!teachesDraw);
+  if (!teachesDraw) co_return;
+  OnBoarding::CloseOnBoarding(false);
+  co_await RealSeconds(0.25f);
+  PageActivation(JackpotPages::JackpotLeaderboard);
+}
+
+}  // namespace rewards

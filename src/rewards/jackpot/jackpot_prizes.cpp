@@ -1,0 +1,32 @@
+#include "rewards/jackpot/jackpot_prizes.h"
+
+#include "engine/text/number_text.h"
+#include "engine/text/terms.h"
+#include "foundation/analytics/analytics_manager.h"
+#include "foundation/analytics/analytics_utility.h"
+#include "rewards/common/currency.h"
+
+namespace rewards {
+
+using foundation::AnalyticsUtility;
+
+BallPrize PrizeOf(const backend::JackpotBall& ball) {
+  const bool isMoney = ball.RewardType == TransactionCurrency::SoftDollar;
+  const int grade = isMoney ? (ball.Reward >= 0.01f) + (ball.Reward > 0.1f) : (ball.Reward >= 100) + (ball.Reward >= 500);
+  const QString unit = engine::terms::Text(isMoney ? "SoftDollar" : "Zinto");
+  return {static_cast<int>(ball.BallType), IconOf(ball.RewardType), grade,
+          engine::NumberText(ball.Reward, engine::Culture::Device) + " " + unit};
+}
+
+void ReportDraw(TransactionCurrency currency, float reward) {
+  const bool isMoney = currency == TransactionCurrency::SoftDollar;
+  const bool isZinto = currency == TransactionCurrency::Zinto;
+  if (isMoney) AnalyticsUtility::SendSoftDollarReceivedEvent(foundation::SoftDollarReceiveType::Jackpot, reward);
+  if (isZinto) AnalyticsUtility::SendZintoReceivedEvent(foundation::ZintoReceiveType::Jackpot, reward);
+  foundation::AnalyticsManager::SendEvent(AnalyticsUtility::PlatformJackpotDrawEventName,
+                                          {{"draw_amount", Wallet().JackPotDrawAmount},
+                                           {"claimed_zinto", isZinto ? reward : 0.f},
+                                           {"claimed_softdollar", isMoney ? reward : 0.f}});
+}
+
+}  // namespace rewards

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "backend/api/models/rewards.h"
+
+namespace rewards {
+
+// What a ball pays, as it is shown.
+struct BallPrize {
+  Q_GADGET
+  FIELD(int, ballType)
+  FIELD(QString, currency)
+  FIELD(int, grade)
+  FIELD(QString, rewardText)
+
+  bool operator==(const BallPrize&) const = default;
+};
+
+BallPrize PrizeOf(const backend::JackpotBall& ball);
+
+// Tells analytics of a prize; call it before the wallet has been refreshed.
+void ReportDraw(foundation::TransactionCurrency currency, float reward);
+
+}  // namespace rewards
