@@ -5,7 +5,6 @@
 #include "backend/api/zinto_client_api.h"
 #include "backend/providers/scratch_card_provider.h"
 #include "backend/providers/subscription_status.h"
-#include "rewards/scratch/game_scratch_canvas.h"
 #include "engine/scene/scene.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "platform/games/game.h"
@@ -17,6 +16,7 @@
 #include "platform/revive/game_end_revive_canvas.h"
 #include "platform/session/created_game_options.h"
 #include "platform/session/platform_game_session_handler.h"
+#include "rewards/scratch/game_scratch_canvas.h"
 
 namespace app {
 namespace {
@@ -97,7 +97,8 @@ engine::Task<> UIManagerGameRelated::CheckGameScratchCondition() {
   options.isGameMultiplierActive = true;
   options.gameMultiplierType = productId;
   options.gameMultiplierAmount = won;
-  if (auto* card = engine::Instantiate<rewards::GameScratchCanvas>("Rewards/GameScratchCanvasView", Layer::GameOverlay)) {
+  if (auto* card =
+          engine::Instantiate<rewards::GameScratchCanvas>("Rewards/GameScratchCanvasView", Layer::GameOverlay)) {
     co_await card->ActivateCanvas(won, limit.value_or(backend::ScratchCardLimit{}));
     engine::Destroy(card);
   }

@@ -31,7 +31,8 @@ void JackpotCanvas::OnCreated() {
   jackpotLeaderboardPage->spinButton->OnClick.Listen(this, &JackpotCanvas::PlayJackpotButtonAction);
   tasksPage->OnPlayButtonClicked.Listen(this, &JackpotCanvas::DeactivateCanvas);
   tasksPage->OnClaimAnimationCompleted.Listen(this, &JackpotCanvas::OnClaimAnimationCompletedAction);
-  ZintoClientApi::OnWalletUpdated.Listen(this, [this](const backend::GameWallet& wallet) { tickets = wallet.JackPotDrawAmount; });
+  ZintoClientApi::OnWalletUpdated.Listen(
+      this, [this](const backend::GameWallet& wallet) { tickets = wallet.JackPotDrawAmount; });
 }
 
 engine::Routine JackpotCanvas::ActivateCanvas() {

@@ -70,7 +70,8 @@ engine::Task<> JackpotLeaderboardPage::OpenInfoPage() {
   showsInfo = true;
   if (!jackpotBalls_) {
     isLoadingBalls = true;
-    if (const auto result = co_await backend::ZintoClientApi::GetJackpotBallData()) jackpotBalls_ = result->JackpotBalls;
+    if (const auto result = co_await backend::ZintoClientApi::GetJackpotBallData())
+      jackpotBalls_ = result->JackpotBalls;
     isLoadingBalls = false;
   }
   if (!jackpotBalls_) co_return;

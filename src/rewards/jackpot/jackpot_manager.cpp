@@ -44,7 +44,8 @@ void JackpotManager::DeactivateCanvas() {
 
 bool JackpotManager::OnBack() {
   if (!IsCanvasOpen()) return false;
-  const bool isShowingPrize = jackpotCanvas_->jackpotAnimation->IsActive() || jackpotCanvas_->tasksPage->claimOverlay->IsActive();
+  const bool isShowingPrize =
+      jackpotCanvas_->jackpotAnimation->IsActive() || jackpotCanvas_->tasksPage->claimOverlay->IsActive();
   if (!isShowingPrize) DeactivateCanvas();
   return true;
 }

@@ -12,7 +12,8 @@ using foundation::AnalyticsUtility;
 
 BallPrize PrizeOf(const backend::JackpotBall& ball) {
   const bool isMoney = ball.RewardType == TransactionCurrency::SoftDollar;
-  const int grade = isMoney ? (ball.Reward >= 0.01f) + (ball.Reward > 0.1f) : (ball.Reward >= 100) + (ball.Reward >= 500);
+  const int grade =
+      isMoney ? (ball.Reward >= 0.01f) + (ball.Reward > 0.1f) : (ball.Reward >= 100) + (ball.Reward >= 500);
   const QString unit = engine::terms::Text(isMoney ? "SoftDollar" : "Zinto");
   return {static_cast<int>(ball.BallType), IconOf(ball.RewardType), grade,
           engine::NumberText(ball.Reward, engine::Culture::Device) + " " + unit};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/api/models/rewards.h"
+#include "engine/core/properties.h"
 
 namespace rewards {
 

@@ -33,12 +33,14 @@ TaskRow RowOf(const BoundTask& bound, const QString& rewardText, const QString& 
 
 void SortByProgress(tasks::BoundTasks& bound) {
   std::ranges::stable_sort(bound, {}, [](const BoundTask& entry) {
-    return std::tuple(!entry.status, entry.status ? -qint64{entry.status->TaskProgress} : 0, entry.task.CompletionCount);
+    return std::tuple(!entry.status, entry.status ? -qint64{entry.status->TaskProgress} : 0,
+                      entry.task.CompletionCount);
   });
 }
 
 engine::Task<std::optional<BoundTask>> ClaimJackpotTask(BoundTask bound) {
-  if (!bound.IsClaimable() || !co_await backend::ZintoClientApi::ClaimTask({bound.status->TaskId})) co_return std::nullopt;
+  if (!bound.IsClaimable() || !co_await backend::ZintoClientApi::ClaimTask({bound.status->TaskId}))
+    co_return std::nullopt;
 
   engine::DelayedCall(engine::App(), 0.2f, [] { audio::Sound("Rewards/jackpot_ticket").Play(); });
   bound.status->IsTaskClaimed = true;
@@ -54,10 +56,13 @@ engine::Task<> OpenTargetGame(tasks::GameTask task) {
   platform::PlatformManager::SetEventSystem(false);
   co_await engine::RealSeconds(0.5f);
   platform::PlatformManager::SetEventSystem(true);
-  platform::Navigator::Current().OpenJackpotTaskTargetGame(task.TaskGameName, task.TaskType == tasks::TaskType::FreeToPlay);
+  platform::Navigator::Current().OpenJackpotTaskTargetGame(task.TaskGameName,
+                                                           task.TaskType == tasks::TaskType::FreeToPlay);
 }
 
-qint64 JackpotSecondsLeft() { return foundation::SafeDateTime::UtcNow().secsTo(tasks::LiveEventManager::JackpotEndsAt()); }
+qint64 JackpotSecondsLeft() {
+  return foundation::SafeDateTime::UtcNow().secsTo(tasks::LiveEventManager::JackpotEndsAt());
+}
 
 QString CountdownText(qint64 seconds) {
   constexpr qint64 DAY = 24 * 60 * 60;

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <deque>
+
+#include "backend/api/models/rewards.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/scene/component.h"
+#include "engine/scene/list_model.h"
+
+namespace rewards {
+
+// A row of the prize table has the shape of a prize of the wheel.
+using PlinkoElement = backend::PrizeWheelElement;
+
+struct PlinkoPricebox {
+  Q_GADGET
+  FIELD(qreal, rate)
+  FIELD(QString, currency)
+  FIELD(QString, amount)
+  FIELD(int, collected)
+};
+
+// Balls fall through pins into prize boxes. The prizes are shown and reported, but never credited.
+class PlinkoBoardController : public engine::Component {
+  Q_OBJECT
+  QML_ELEMENT
+  SHOWN(int, ballsLeft)
+  SHOWN(int, ballsInPlay)
+  SHOWN(engine::RowModel*, boxes, &boxes_)
+  AUTHORED(QQuickItem*, pinsParent)
+  AUTHORED(QQmlComponent*, pinTemplate)
+  AUTHORED(QQuickItem*, ballsParent)
+  AUTHORED(QQmlComponent*, ballTemplate)
+  AUTHORED(qreal, boxHeight)
+  // Landed balls vanish and each box counts them, for checking the odds.
+  TUNED(bool, isScoreTesting, false)
+
+ public:
+  Q_INVOKABLE void throwBall();
+
+ protected:
+  void OnEnabled() override;
+  void OnFrame() override;
+  void OnDisabled() override;
+
+ private:
+  struct PlinkoBall {
+    QPointer<QQuickItem> item;
+    QPointer<engine::physics2d::Body> body;
+    const engine::physics2d::Body* lastContactedPin = nullptr;
+    bool isRewarded = false;
+  };
+  struct SingleSessionReward {
+    foundation::TransactionCurrency currency;
+    float amount;
+  };
+
+  void InitializePanel();
+  void AddPins();
+  void AddRewardBoxes();
+  engine::physics2d::Body* AddBody(QPointF centre, engine::physics2d::BodyOptions options);
+  void OnContact(PlinkoBall& ball, const engine::physics2d::Body* other, bool isNew);
+  void OnBallCompleted(int box);
+  engine::Task<> ShowRewards();
+
+  QPointer<engine::physics2d::World> world_;
+  std::vector<PlinkoElement> elements_;
+  engine::ListModel<PlinkoPricebox> boxes_;
+  QHash<const engine::physics2d::Body*, QPointer<QQuickItem>> pins_;
+  QHash<const engine::physics2d::Body*, int> boxOf_;
+  std::deque<PlinkoBall> balls_;
+  std::vector<SingleSessionReward> rewards_;
+};
+
+}  // namespace rewards

@@ -1,0 +1,61 @@
+#include "rewards/plinko/plinko_tasks_controller.h"
+
+#include "engine/core/log.h"
+#include "engine/text/number_text.h"
+#include "foundation/analytics/analytics_manager.h"
+#include "foundation/analytics/analytics_utility.h"
+#include "platform/platform_manager.h"
+#include "tasks/game_task_manager.h"
+
+namespace rewards {
+namespace {
+
+TaskRow PlinkoRowOf(const tasks::BoundTask& bound) {
+  return RowOf(bound, "x " + engine::FormatNumber(bound.task.CompletionReward, "F0"), "{0} / {1}");
+}
+
+}  // namespace
+
+void PlinkoTasksController::OnEnabled() {
+  foundation::AnalyticsManager::SendEvent(foundation::AnalyticsUtility::PlatformJackpotTaskTabEventName);
+  CountDown();
+  RefreshTasks();
+}
+
+engine::Routine PlinkoTasksController::CountDown() {
+  while (true) {
+    timerText = CountdownText(JackpotSecondsLeft() - 1);
+    co_await RealSeconds(1);
+  }
+}
+
+engine::Routine PlinkoTasksController::RefreshTasks() {
+  const auto bound = co_await tasks::GameTaskManager::GetTasksWithStatuses(tasks::LiveEventType::Jackpot);
+  tasks_ = bound.value_or(tasks::BoundTasks{});
+  engine::log::Info("Tasks Fetched Displaying Data. Task Count: " + QString::number(tasks_.size()));
+  rows_.Reset();
+  for (const tasks::BoundTask& task : tasks_) rows_.Append({PlinkoRowOf(task)});
+}
+
+void PlinkoTasksController::press(int index) {
+  if (index < 0 || index >= std::ssize(tasks_) || tasks_[index].IsClaimed()) return;
+  if (tasks_[index].IsClaimable()) {
+    Claim(index);
+  } else {
+    engine::log::Info("Task Play Button Pressed");
+    OpenTargetGame(tasks_[index].task);
+    OnPlayButtonPressed.Raise();
+  }
+}
+
+engine::Task<> PlinkoTasksController::Claim(int index) {
+  engine::log::Info("Task Claim Button Pressed");
+  platform::PlatformManager::SetEventSystem(false);
+  const auto claimed = co_await ClaimJackpotTask(tasks_[index]);
+  platform::PlatformManager::SetEventSystem(true);
+  if (!claimed || index >= std::ssize(tasks_) || tasks_[index].task.Id != claimed->task.Id) co_return;
+  tasks_[index] = *claimed;
+  rows_.Set(index, PlinkoRowOf(*claimed));
+}
+
+}  // namespace rewards
