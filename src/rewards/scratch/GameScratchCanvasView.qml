@@ -77,7 +77,7 @@ GameScratchCanvas {
 
                     anchors.fill: parent
 
-                    Label { anchors.fill: parent; anchors.margins: 60; term: "Rewards/ScratchHere"; size: 90; color: "#8a5200"; opacity: foil.isDrawing ? 0.15 : 1 }
+                    Label { anchors.fill: parent; anchors.margins: 60; term: "Rewards/ScratchHere"; size: 90; color: "#8a5200"; visible: !foil.isTouched }
                 }
                 Burst { x: foil.finger.x; y: foil.finger.y; rate: foil.isDrawing ? 40 : 0; color: Theme.token; speed: 300; life: 450 }
             }

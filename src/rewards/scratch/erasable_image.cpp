@@ -26,6 +26,7 @@ engine::Routine ErasableImage::Scratch() {
   foil_ = Foil(CoverPicture(), eraseSize);
   image->SetImage(foil_.Picture());
   image->setOpacity(1);
+  isTouched = false;
   scratchText->setOpacity(1);
 
   while (!foil_.IsClearedBeyond(thresholdPercent)) {
@@ -50,6 +51,7 @@ void ErasableImage::FollowFinger() {
 
   finger = point;
   isDrawing = true;
+  isTouched = true;
   const QSize pixels = foil_.Picture().size();
   foil_.RubTo({static_cast<int>(point.x() * pixels.width() / width()),
                static_cast<int>(point.y() * pixels.height() / height())});

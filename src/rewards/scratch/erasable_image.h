@@ -10,6 +10,7 @@ namespace rewards {
 class ErasableImage : public engine::Component {
   Q_OBJECT
   QML_ELEMENT
+  SHOWN(bool, isTouched)
   SHOWN(bool, isDrawing)
   SHOWN(QPointF, finger)
   AUTHORED(engine::Bitmap*, image)

@@ -9,6 +9,7 @@
 #include "rewards/common/currency.h"
 #include "rewards/daily/daily_rewards_manager.h"
 #include "rewards/scratch/scratch_rules.h"
+#include "rewards/tests/popups.h"
 #include "tests/robot/robot.h"
 
 namespace rewards {
@@ -29,8 +30,7 @@ TEST(DailyRewards, ARefusedDayStaysClaimableAndAClaimedOneIsDoubledOnce) {
   const float before = Wallet().Zinto;
   robot.Server().Force("POST daily_reward/status/", server::Fault::Refuse(9999, 400));
   robot.Tap("DailyRewards/Claim");
-  robot.Tap("Ok");
-  robot.Wait(1);
+  DismissErrors(robot);
   EXPECT_FALSE(robot.Sees("Day1/Claimed"));
   EXPECT_EQ(Wallet().Zinto, before);
 

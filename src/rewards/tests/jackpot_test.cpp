@@ -5,6 +5,7 @@
 #include "rewards/common/currency.h"
 #include "rewards/jackpot/jackpot_manager.h"
 #include "tasks/game_task_manager.h"
+#include "rewards/tests/popups.h"
 #include "tests/robot/robot.h"
 
 namespace rewards {
@@ -19,7 +20,7 @@ void RefuseOnce(robot::Robot& robot, const robot::Target& button) {
   robot.Wait(1);
   robot.Server().Force("", server::Fault::Refuse(9999, 400));
   robot.Tap(button);
-  robot.Tap("Ok");
+  DismissErrors(robot);
 }
 
 TEST(Jackpot, ATaskPaysTicketsThatAreDoubledAndDrawnAndRefusalsChangeNothing) {
@@ -27,6 +28,7 @@ TEST(Jackpot, ATaskPaysTicketsThatAreDoubledAndDrawnAndRefusalsChangeNothing) {
   robot.StartAsVeteran();
   robot.Restart();
   robot.WaitForHub();
+  robot.Tap("BottomBar/Games");
   FinishBingoTask(robot);
   robot.Wait(1);
   robot.Screenshot("reward_icons");

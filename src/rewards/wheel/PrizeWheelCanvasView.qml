@@ -71,5 +71,5 @@ PrizeWheelCanvas {
         // Each passing border flicks it aside.
         rotation: -2 * Math.max(0, 10 - Math.abs((wheel.rotation + 360) % 45 - 22.5))
     }
-    Burst { id: sparks; x: root.width / 2; y: wheel.y + 170; count: 40; color: Theme.token }
+    Burst { id: sparks; x: root.width / 2; y: wheel.y - 30; count: 40; color: Theme.token }
 }
