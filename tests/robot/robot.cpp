@@ -4,10 +4,10 @@
 #include "app/startup/init_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "overlays/onboarding/platform_on_boarding_manager.h"
-#include "rewards/daily/daily_rewards_manager.h"
 #include "platform/games/game.h"
 #include "platform/platform_manager.h"
 #include "platform/session/platform_game_session_handler.h"
+#include "rewards/daily/daily_rewards_manager.h"
 
 namespace robot {
 namespace {

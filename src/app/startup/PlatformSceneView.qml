@@ -1,8 +1,8 @@
 import QtQuick
 import Zinto.App
 import Zinto.Hub
-import Zinto.Wallet
 import Zinto.Rewards
+import Zinto.Wallet
 
 PlatformScene {
     anchors.fill: parent

@@ -4,8 +4,8 @@
 #include "overlays/onboarding/platform_on_boarding_manager.h"
 #include "rewards/common/currency.h"
 #include "rewards/jackpot/jackpot_manager.h"
-#include "tasks/game_task_manager.h"
 #include "rewards/tests/popups.h"
+#include "tasks/game_task_manager.h"
 #include "tests/robot/robot.h"
 
 namespace rewards {
