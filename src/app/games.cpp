@@ -7,6 +7,7 @@ namespace app {
 std::vector<platform::Game*> MakeGames() {
   return {
       new trivia::TullikGame,
+      new platform::WordGame("Wordblock"),
       new platform::Game("Trade"),
   };
 }

@@ -1,0 +1,34 @@
+import QtQuick
+import Zinto.Ui
+
+// One tile.
+Item {
+    id: root
+
+    property string letter
+    property int point
+    property bool isJoker
+    property bool isFinished
+    property real glow
+    property color glowColor
+    property real frost: isFinished ? 1 : 0
+    readonly property color ink: Qt.tint("#4a2508", Qt.rgba(0.18, 0.31, 0.33, frost))
+
+    objectName: "Letter"
+    width: 100
+    height: 100
+
+    Behavior on frost { NumberAnimation { duration: 1250 } }
+
+    Picture { anchors.fill: parent; source: root.isJoker ? "art/joker.svg" : "art/tile.svg" }
+    Rectangle {
+        anchors.fill: parent
+        anchors.margins: 2
+        radius: 16
+        visible: opacity > 0
+        color: root.isFinished ? "#70bcff" : root.glowColor
+        opacity: root.isFinished ? root.frost * 0.94 : root.glow
+    }
+    Label { x: 4; width: 88; height: 88; visible: !root.isJoker; text: root.letter; size: 68; color: root.ink }
+    Label { x: 70; y: 58; width: 24; height: 28; visible: !root.isJoker; text: root.point; size: 26; color: root.ink }
+}
