@@ -1,0 +1,73 @@
+import QtQuick
+import Zinto.Bingo
+import Zinto.Ui
+
+Tile {
+    id: root
+
+    objectName: hasFound ? "Daubed" : "Tile"
+    x: cell % 5 * 190 + 7
+    y: Math.floor(cell / 5) * 190 + 7
+    width: 176
+    height: 176
+
+    onHasFoundChanged: change.restart()
+    onHasExplodeChanged: change.restart()
+
+    Slab {
+        anchors.fill: parent
+        radius: Theme.smallRadius
+        color: root.isWrong ? Theme.danger : root.hasExplode ? Theme.token : root.isPulsing ? "#a6f5d0" : Theme.paper
+
+        Rectangle {
+            objectName: "OneToGo"
+            anchors.fill: parent
+            visible: root.isOneToGo
+            radius: Theme.smallRadius
+            color: "#50ffc53d"
+            border.width: 10
+            border.color: Theme.token
+
+            Shine { radius: Theme.smallRadius; strength: 0.9; restTime: 700 }
+        }
+
+        Icon {
+            anchors.centerIn: parent
+            size: 156
+            shape: root.hasExplode ? "qrc:/qt/qml/Zinto/Ui/art/icons/star.svg" : Qt.resolvedUrl("art/daub.svg")
+            color: root.hasExplode ? "#fff3c4" : Theme.accent
+            rotation: root.hasExplode ? 0 : root.selectedNumber * 47
+            visible: root.hasFound
+            scale: root.hasFound ? 1 : 1.6
+
+            Behavior on scale { NumberAnimation { duration: 220; easing.type: Easing.OutBack } }
+        }
+
+        Label {
+            anchors.centerIn: parent
+            size: 88
+            text: root.selectedNumber
+            color: root.isWrong || root.hasFound && !root.hasExplode ? "white" : Theme.ink
+            opacity: root.hasExplode ? 0.5 : 1
+
+            Behavior on opacity { NumberAnimation { duration: 500 } }
+
+            SequentialAnimation on scale {
+                running: root.isPulsing && root.visible
+                loops: Animation.Infinite
+                alwaysRunToEnd: true
+                NumberAnimation { to: 1.5; duration: 250 }
+                PauseAnimation { duration: 250 }
+                NumberAnimation { to: 1; duration: 250 }
+            }
+        }
+    }
+
+    Rectangle { id: ripple; anchors.fill: parent; radius: width / 2; color: "transparent"; border.width: 14; border.color: Theme.token; opacity: 0 }
+
+    ParallelAnimation {
+        id: change
+        NumberAnimation { target: ripple; property: "scale"; from: 0.6; to: 1.6; duration: 450; easing.type: Easing.OutCubic }
+        NumberAnimation { target: ripple; property: "opacity"; from: 1; to: 0; duration: 450 }
+    }
+}

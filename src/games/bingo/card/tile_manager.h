@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+
+#include "games/bingo/card/tile.h"
+#include "games/bingo/round/game_manager.h"
+
+namespace bingo {
+
+// The card on the screen: it makes the cells and judges their presses.
+class TileManager : public engine::Component {
+  Q_OBJECT
+  QML_ELEMENT
+  AUTHORED(bingo::GameManager*, game)
+  AUTHORED(QQuickItem*, scoreTarget)
+  AUTHORED(QObject*, hitVfx)
+  // The next press is correct, whatever its number.
+  SHOWN(bool, chooserBoosterActive)
+
+ public:
+  Tile* TileAt(int cell) const { return tiles_.at(cell); }
+  // Does nothing for a cell that is daubed already.
+  void PressedCorrectTile(int cell);
+  void HighlightSelectedTile(int number);
+
+ protected:
+  void OnStarted() override;
+
+ private:
+  void TileButtonFunction(Tile& tile);
+  void PressedWrongTile(Tile& tile);
+  engine::Routine FlyScore(QPointF from);
+  engine::Routine ExplodeCinkoTiles();
+
+  std::map<int, Tile*> tiles_;  // by cell
+};
+
+}  // namespace bingo

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "games/bingo/boosters/booster_manager.h"
+#include "platform/play/tutorial_guide.h"
+
+namespace bingo {
+
+// The first game's three panels and the second game's one. Each stops the round while it is open.
+class Tutorial : public engine::Component {
+  Q_OBJECT
+  QML_ELEMENT
+  AUTHORED(bingo::GameManager*, game)
+  AUTHORED(bingo::TileManager*, tileManager)
+  AUTHORED(bingo::BallManager*, ballManager)
+  AUTHORED(bingo::BoosterManager*, boosterManager)
+  AUTHORED(QQuickItem*, bingoButton)
+  AUTHORED(platform::TutorialGuide*, guide)
+  AUTHORED(ui::Button*, closeButton)
+  // The open panel, from 1; 0 for none.
+  SHOWN(int, tutorialIndex)
+  SHOWN(bool, canClose)
+
+ protected:
+  void OnStarted() override;
+
+ private:
+  engine::Routine TeachDaub(int index, int cell, QString term);
+  engine::Routine TeachClaim();
+  engine::Routine TeachBooster();
+  // Over when the panel has closed; false when the round ended instead.
+  engine::Task<bool> ActivateTutorialPanel(int index, platform::TutorialGuide::Step step);
+  void CloseTutorial();
+
+  bool isFirstBingoActive_ = true;
+};
+
+}  // namespace bingo

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "audio/playback/sound_operation.h"
+#include "games/bingo/round/game_manager.h"
+
+namespace bingo {
+
+// The countdown, its time over with the revive, and the drain that turns a full house's time into score.
+class TimeManager : public engine::Component {
+  Q_OBJECT
+  QML_ELEMENT
+  AUTHORED(bingo::GameManager*, game)
+  AUTHORED(QObject*, alert)
+  TUNED(float, timeDecreaseSpeed, 0.1f)
+  SHOWN(QString, timeText)
+  SHOWN(bool, isUrgent)
+
+ public:
+  void StartTimer();
+  void OnPlatformResumed(float elapsedSeconds);
+  // The seconds that the clock has lost; a revive's time is not counted.
+  int GameDuration() const { return static_cast<int>(roundLength_) - static_cast<int>(gameTime_); }
+
+ protected:
+  void OnCreated() override;
+  void OnDisabled() override { StopCountdownSound(); }
+
+ private:
+  engine::Routine Tick();
+  engine::Routine TimeOver();
+  engine::Routine Drain();
+  void ReduceTime();
+  void ShowTime();
+  void StopCountdownSound() { countdownSoundOperation_ = countdownSoundOperation_.Stop(); }
+  bool IsFrozen() const { return hasFinished_ || game->HasEnded(); }
+
+  float roundLength_ = 0;
+  float gameTime_ = 0;
+  bool hasFinished_ = false;
+  bool hasCountdownStarted_ = false;
+  engine::Routine tick_;
+  audio::SoundOperation countdownSoundOperation_;
+};
+
+}  // namespace bingo
