@@ -9,6 +9,7 @@ std::vector<platform::Game*> MakeGames() {
       new trivia::TullikGame,
       new platform::WordGame("Wordblock"),
       new platform::Game("Trade"),
+      new platform::Game("Bingo"),
   };
 }
 
