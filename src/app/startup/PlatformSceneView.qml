@@ -24,22 +24,31 @@ PlatformScene {
         TournamentGameCanvasView { id: tournament }
         PlatformGamesCanvasView { id: games }
 
+        PlatformWalletCanvasView { id: wallet }
         PlatformBottomCanvasView { id: bottomBar }
         GameEndCanvasView { id: gameEnd }
         PlatformTopCanvasView { id: topBar }
 
         DailyRewardsManagerView { id: dailyRewards }
         JackpotManager { id: jackpot; anchors.fill: parent }
+        SoftDollarHistoryNotificationView { parent: topBar.softDollarRect }
+        SoftDollarHistoryCanvasView { id: moneyHistory }
         ProfileCanvasView { id: profile }
         AvatarCanvasView { id: avatars }
         SurveyPanelView { id: survey }
+        GoogleSignInCanvasView { id: signIn }
+        BinanceReminderCanvasView { id: reminder }
 
         // Their handlers.
         UIManagerShop { platformShopCanvas: shop }
         UIManagerPlatformTournaments { platformTournamentCanvas: tournaments; tournamentGameCanvas: tournament }
         UIManagerPlatformGames { platformGamesCanvas: games }
         UIManagerRewards { platformGamesCanvas: games; dailyRewardsManager: dailyRewards; jackpotManager: jackpot }
+        UIManagerWallet { platformWalletCanvas: wallet }
+        UIManagerSoftDollar { softDollarHistoryCanvas: moneyHistory }
         UIManagerProfile { profileCanvas: profile; avatarCanvas: avatars }
         UIManagerSurvey { surveyPanel: survey }
+        UIManagerSignIn { googleSignInCanvas: signIn }
+        UIManagerBinanceReminder { binanceReminderCanvas: reminder }
     }
 }

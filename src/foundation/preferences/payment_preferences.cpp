@@ -72,7 +72,7 @@ QString PlayerPrefsManager::ReturnUserZiveDuvodIBAN() { return "TR" + UserZiveDu
 
 bool PlayerPrefsManager::IsUserZiveDuvodAccountDetailsSaved() { return Has(IS_USER_ACCOUNT_DETAILS_SAVED); }
 void PlayerPrefsManager::SetIsUserZiveDuvodAccountDetailsSaved(bool value) {
-  SetFlag(IS_USER_ACCOUNT_DETAILS_SAVED, value);
+  value ? SetFlag(IS_USER_ACCOUNT_DETAILS_SAVED) : Delete(IS_USER_ACCOUNT_DETAILS_SAVED);
 }
 
 bool PlayerPrefsManager::IsUserTickZiveDuvodTermsConditions2() { return Has(ZIVE_DUVOD_TERMS_CONDITIONS2); }

@@ -1,0 +1,11 @@
+import QtQuick
+import Zinto.Wallet
+
+PlatformWalletCanvas {
+    objectName: "WalletPage"
+    anchors.fill: parent
+    visible: false
+    paymentCardsOverlay: cards
+
+    PaymentCardsOverlayView { id: cards }
+}

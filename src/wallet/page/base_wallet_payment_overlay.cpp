@@ -1,0 +1,21 @@
+#include "wallet/page/base_wallet_payment_overlay.h"
+
+#include "engine/scene/items.h"
+#include "wallet/page/platform_wallet_canvas.h"
+
+namespace wallet {
+
+void BaseWalletPaymentOverlay::ActivateOverlay(PlatformWalletCanvas* canvas) {
+  platformWalletCanvas_ = canvas;
+  SetActive(true);
+}
+
+void BaseWalletPaymentOverlay::PageBackButtonAction() {
+  if (platformWalletCanvas_) platformWalletCanvas_->OverlayBackButtonAction(this);
+}
+
+void BaseWalletPaymentPage::BackButtonAction() {
+  if (auto* overlay = engine::FindAbove<BaseWalletPaymentOverlay>(this)) overlay->PageBackButtonAction();
+}
+
+}  // namespace wallet
