@@ -102,6 +102,11 @@ void Robot::LeaveGameEnd() {
         return isAtHub();
       },
       2 * PATIENCE);
+  // It follows a duel, and takes no tap until it has grown.
+  if (Sees("Reminder")) {
+    Wait(1);
+    Tap("Reminder/Close");
+  }
 }
 
 }  // namespace robot
