@@ -13,7 +13,7 @@ using overlays::RewardEffectType;
 using platform::PlatformManager;
 
 engine::Task<> JackpotAnimation::GiveBall(backend::JackpotBall ball, float moneyBefore) {
-  prize = PrizeOf(ball);
+  prize = QVariant::fromValue(PrizeOf(ball));
   SetActive(true);
   co_await Play(getBall);
   JackpotRewardAnim(ball, moneyBefore);

@@ -10,7 +10,7 @@ namespace rewards {
 class JackpotAnimation : public engine::Component {
   Q_OBJECT
   QML_ELEMENT
-  SHOWN(rewards::BallPrize, prize)
+  SHOWN(QVariant, prize, QVariant::fromValue(BallPrize{}))
   AUTHORED(QQuickItem*, rewardIcon)
   AUTHORED(ui::Button*, closeButton)
   AUTHORED(QObject*, getBall)

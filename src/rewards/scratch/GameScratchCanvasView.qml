@@ -48,7 +48,7 @@ GameScratchCanvas {
                         id: frame
 
                         required property int index
-                        readonly property bool isLit: root.litFrames.includes(index)
+                        readonly property bool isLit: Array.from(root.litFrames).includes(index)
 
                         objectName: isLit ? "WinningFrame" : "Frame"
                         width: 240
