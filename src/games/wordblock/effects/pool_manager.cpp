@@ -19,7 +19,9 @@ engine::Routine PoolManager::SendPoints(QPointF from, int points) {
   const QPointF target = engine::CanvasCentre(pointTarget);
   co_await Fly(from, engine::FromCanvas(this, target), 0.75f, QEasingCurve::OutQuad, QString::number(points));
   audio::Sound("Wordblock/scoreTrailReach").Play();
-  popups->Show(QString::number(points), target + QPointF(150, 110), {.rise = 90, .seconds = 1.2f});
+  // The points of one group land close together, so they take turns among three places.
+  popupPlace_ = (popupPlace_ + 1) % 3;
+  popups->Show(QString::number(points), target + QPointF(130 * (popupPlace_ - 1), 180), {.rise = 90, .seconds = 1.2f});
   OnMoveCompleted.Raise(points);
 }
 

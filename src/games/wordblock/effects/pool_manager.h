@@ -29,6 +29,8 @@ class PoolManager : public engine::Component {
 
  private:
   engine::Routine Fly(QPointF from, QPointF to, float seconds, QEasingCurve::Type ease, QString text);
+
+  int popupPlace_ = 0;
 };
 
 }  // namespace wordblock

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "foundation/language/language_manager.h"
 #include "games/wordblock/tests/wordblock_bot.h"
+#include "games/wordblock/words/word_manager.h"
 #include "platform/session/platform_game_session_handler.h"
 
 namespace wordblock {
@@ -130,6 +132,39 @@ TEST_F(Wordblock, MinimisingMidDragSendsTheWordHomeInADuel) {
   EXPECT_TRUE(bot.Words("Placed").empty());
   Place(3);
   EXPECT_EQ(bot.Words("Placed").size(), 3u);
+}
+
+TEST_F(Wordblock, TheReviveOfADeadBoardScoresEveryWordAndPlayGoesOn) {
+  Open(3);
+  const double tokens = Tokens();
+  WordManager& words = *engine::FindBelow<WordManager>(robot.Find("Wordblock")).front();
+  for (int row = 0; row < Board::SIZE; row += 2) {
+    words.CreateWords({"QQQQQQQQQ"});
+    words.PlaceWord(*words.CurrentPlaceableWords().back(), {{row, 0}});
+  }
+  robot.Tap("Revive/Tokens");
+  robot.WaitUntil("the points", [this] { return Score() == 5 * 9 * 8; });
+  robot.Wait(1);
+  EXPECT_EQ(Tokens(), tokens - 200);
+  Place(1);
+  EXPECT_EQ(bot.Words("Placed").size(), 1u);
+}
+
+TEST_F(Wordblock, PlaysInTurkishThroughTheLastSeconds) {
+  robot.StartAsVeteran();
+  using foundation::LanguageManager;
+  LanguageManager::ChangeLanguage(static_cast<int>(LanguageManager::GetAllLanguages().indexOf("Turkish")));
+  robot.Wait(3);
+  robot.OpenFreeGame(GameName::seruna);
+  robot.Wait(1.5f);
+  Place(5);
+  robot.Minimise(68);
+  robot.WaitUntil("the last seconds", [this] { return robot.TextOf("Hud/Time").contains("00:04"); });
+  robot.Screenshot("wordblock-pressure");
+  robot.Tap("Revive/Decline");
+  robot.Wait(1.2f);
+  robot.Screenshot("wordblock-turkish-end");
+  EXPECT_EQ(robot.TextOf("EndBanner"), "OYUN BİTTİ");
 }
 
 }  // namespace

@@ -26,7 +26,9 @@ Item {
         anchors.margins: 2
         radius: 16
         visible: opacity > 0
-        color: root.isFinished ? "#70bcff" : root.glowColor
+        color: root.isFinished ? "#70bcff" : Qt.lighter(root.glowColor, 1.25)
+        border.width: root.isFinished ? 0 : 6
+        border.color: root.glowColor
         opacity: root.isFinished ? root.frost * 0.94 : root.glow
     }
     Label { x: 4; width: 88; height: 88; visible: !root.isJoker; text: root.letter; size: 68; color: root.ink }

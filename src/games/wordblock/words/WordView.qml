@@ -17,8 +17,8 @@ Word {
         running: root.visible && root.groupSize > 1
         loops: Animation.Infinite
 
-        NumberAnimation { from: 0.25; to: 0.6; duration: 1000 }
-        NumberAnimation { to: 0.25; duration: 1000 }
+        NumberAnimation { from: 0.65; to: 0.95; duration: 1000 }
+        NumberAnimation { to: 0.65; duration: 1000 }
     }
     SequentialAnimation on sway {
         running: root.visible && !root.isFinished && (root.isShaking || root.groupSize > 1)
