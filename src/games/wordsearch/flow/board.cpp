@@ -1,0 +1,96 @@
+#include "games/wordsearch/flow/board.h"
+
+#include "engine/time/clock.h"
+#include "foundation/preferences/player_prefs_manager.h"
+#include "platform/games/base_platform_game.h"
+#include "platform/games/game.h"
+#include "platform/session/platform_game_session_handler.h"
+
+namespace wordsearch {
+
+using foundation::PlayerPrefsManager;
+using Sessions = platform::PlatformGameSessionHandler;
+
+Board::Board(UiManager& screen, QObject* parent) : QObject(parent), ui(screen) {}
+
+void Board::LoadGame(bool isNewGame) {
+  if (isNewGame) {
+    tally = {};
+    isGameOn = false;
+    scoresInFlight_.clear();
+    prepareState_.ForgetWords();
+    clock_ = platform::Countdown(Sessions::ReturnGame(GAME)->ReturnGameDuration());
+    ui.SetGameTime(clock_.WholeSeconds());
+    ui.gameCanvas->streak = 1;
+    OnScoreChanged.Raise(0);
+    SetSessionNumber(1);
+  }
+  states_.ChangeState(prepareState_);
+}
+
+void Board::SetSessionNumber(int number) {
+  sessionNumber_ = number;
+  PlayerPrefsManager::SetIntPlayerData("WordSearchSessionNumber", number);
+  step = ReturnOnBoardingStep(PlayerPrefsManager::IsGameTutorialDone(GAME),
+                              PlayerPrefsManager::ReturnPlayedFreeGameTypeCount(GAME), number);
+}
+
+void Board::OnBoardDealt() {
+  // Only the first deal starts the clock: during a later one it may have run out.
+  if (sessionNumber_ == 1) isGameOn = true;
+  states_.ChangeState(gameState_);
+}
+
+void Board::OnSessionEnded() {
+  ui.boosterManager->OnSessionEnded();
+  SetSessionNumber(sessionNumber_ + 1);
+}
+
+void Board::Update() {
+  states_.CurrentState()->OnStateUpdate();
+  const bool isHeld = step == OnBoardingState::Mechanic || step == OnBoardingState::FirstBooster ||
+                      sessionState == SessionState::ConditionalRewardTutorial;
+  if (!isGameOn || isHeld) return;
+
+  tally.gameDurationTimer += engine::DeltaTime();
+  const bool isOut = clock_.Advance(engine::DeltaTime());
+  ui.SetGameTime(clock_.WholeSeconds());
+  if (isOut) CheckGameEnd();
+}
+
+void Board::OnPlatformResumed(float secondsAway) {
+  if (step == OnBoardingState::Mechanic || (sessionNumber_ == 1 && states_.CurrentState() == &prepareState_)) return;
+  clock_.Take(secondsAway);
+  tally.gameDurationTimer += secondsAway;
+}
+
+engine::Task<> Board::SendScore(Run tiles, float points) {
+  scoresInFlight_.push_back(points);
+  co_await ui.FlyLights(tiles);
+  if (!scoresInFlight_.empty()) LandScore();
+}
+
+void Board::LandScore() {
+  ui.AnimationScoreIncrease(scoresInFlight_.front());
+  tally.score += scoresInFlight_.front();
+  scoresInFlight_.pop_front();
+  OnScoreChanged.Raise(tally.score);
+}
+
+engine::Task<> Board::CheckGameEnd() {
+  isGameOn = false;
+  const bool isRevived = co_await platform::BasePlatformGame::CheckGameEndRevive(foundation::GameEndFailType::LexovaTimeRevive);
+  if (isRevived) {
+    clock_.Add(Sessions::ReturnGameReviveExtraTime(GAME));
+    isGameOn = true;
+  } else {
+    states_.ChangeState(endState_);
+  }
+}
+
+void Board::EndGame() {
+  while (!scoresInFlight_.empty()) LandScore();
+  OnGameEndAction.Raise();
+}
+
+}  // namespace wordsearch

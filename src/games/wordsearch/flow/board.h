@@ -1,0 +1,63 @@
+#pragma once
+
+#include <deque>
+
+#include "foundation/enums.h"
+#include "games/wordsearch/flow/game_state.h"
+#include "games/wordsearch/flow/states.h"
+#include "games/wordsearch/hud/ui_manager.h"
+#include "platform/play/countdown.h"
+
+namespace wordsearch {
+
+inline constexpr auto GAME = foundation::GameName::lexova;
+// Between the flips of a found word's cards, in seconds.
+inline constexpr float FLIP_STAGGER = 0.05f;
+
+// A "session" is one board. From its end until the next is in play, it is `End`.
+enum class SessionState { Working, End, GameTutorial, BoosterTutorial, ConditionalRewardTutorial };
+
+// One game: its clock and counters, and the run of boards.
+class Board : public QObject {
+ public:
+  Board(UiManager& screen, QObject* parent);
+
+  void LoadGame(bool isNewGame);
+  void Update();
+  void OnBoardDealt();
+  void OnSessionEnded();
+  void OnPlatformResumed(float secondsAway);
+  // The points count when their lights have reached the score, or when the game ends.
+  engine::Task<> SendScore(Run tiles, float points);
+  void EndGame();
+
+  int SessionNumber() const { return sessionNumber_; }
+  bool IsOver() const { return states_.CurrentState() == &endState_; }
+
+  const BoardData data = BoardData::Load();
+  UiManager& ui;
+  Tally tally;
+  Layout layout;
+  StreakScoreDifficulty difficulty;
+  OnBoardingState step = OnBoardingState::None;  // what this board began as
+  SessionState sessionState = SessionState::End;
+  bool isGameOn = false;  // the game clock runs and input is accepted
+
+  engine::Event<float> OnScoreChanged;
+  engine::Event<> OnGameEndAction;
+
+ private:
+  void SetSessionNumber(int number);
+  void LandScore();
+  engine::Task<> CheckGameEnd();
+
+  PrepareState prepareState_{*this};
+  GameState gameState_{*this};
+  EndState endState_{*this};
+  StateManager states_;
+  platform::Countdown clock_;
+  std::deque<float> scoresInFlight_;
+  int sessionNumber_ = 1;
+};
+
+}  // namespace wordsearch

@@ -1,0 +1,230 @@
+#include "games/wordsearch/flow/game_state.h"
+
+#include <algorithm>
+
+#include "audio/sounds.h"
+#include "backend/sign_in/backend_manager.h"
+#include "engine/scene/items.h"
+#include "engine/time/clock.h"
+#include "engine/tween/tweens.h"
+#include "foundation/haptics/haptic_manager.h"
+#include "games/wordsearch/flow/board.h"
+#include "platform/money/conditional_reward_manager.h"
+
+namespace wordsearch {
+
+namespace {
+
+using engine::PlayRandom;
+using foundation::HapticManager;
+using foundation::HapticType;
+using Mood = Character::Mood;
+
+constexpr float FAN_START_SECONDS = 0.4f;
+
+bool Chance(float probability) { return PlayRandom().Float(0, 1) >= 1 - probability; }
+
+}  // namespace
+
+GameState::GameState(Board& board) : State(board), tutorial_(board) {}
+
+engine::Routine GameState::OnStateStart() {
+  UiManager& ui = board_.ui;
+  clock_ = BoardClock(board_.difficulty);
+  ui.grid->OnTileClicked.Replace(this, &GameState::OnClickTile);
+  ui.grid->OnTileEntered.Replace(this, &GameState::OnEnterTile);
+  ui.grid->OnTileReleased.Replace(this, &GameState::OnReleaseTile);
+  ui.boosterManager->OnPressed.Replace(this, &GameState::OnBoosterUsed);
+  co_await engine::EndOfFrame();
+  if (TaughtTier(board_.step) != 0) co_await engine::Until([&ui] { return !ui.boosterManager->AreFeesPending(); });
+
+  tutorial_.Begin();
+  ui.boosterManager->ActivateCheckBoosters();
+  if (!tutorial_.IsActive() && Chance(0.2f)) {
+    engine::DelayedCall(this, PlayRandom().Float(1, 5), [] { audio::Sound("Wordsearch/creak").Play(); });
+  }
+  co_await engine::Seconds(board_.data.boardActivationTime);
+  ui.character->SetCharacterAnimation(Mood::Idle);
+}
+
+void GameState::OnStateUpdate() {
+  if (board_.sessionState != SessionState::Working || !board_.isGameOn) return;
+  UiManager& ui = board_.ui;
+  clock_.Advance(engine::DeltaTime());
+  ui.gameCanvas->OnSessionTimeRateUpdated(clock_.Rate());
+  if (clock_.IsOut()) {
+    SessionEnd(false, false);
+  } else if (clock_.IsLow() && ui.character->mood != Mood::Worried) {
+    ui.character->SetCharacterAnimation(Mood::Worried);
+    ui.gameCanvas->WarnOfLowTime();
+  }
+}
+
+void GameState::OnStateEnd() {
+  winning_.Complete();
+  nextDeal_.Stop();
+  board_.sessionState = SessionState::End;
+  ResetTileInputs();
+  tutorial_.Close();
+  board_.ui.gameCanvas->Calm();
+  board_.ui.grid->ClearHighlights();
+  board_.OnSessionEnded();
+}
+
+bool GameState::TakesInput() const { return board_.isGameOn && board_.sessionState != SessionState::End; }
+
+void GameState::OnClickTile(int tile) {
+  if (!TakesInput() || !tutorial_.IsInteractiveTutorialClickOkay(tile)) return;
+  clickedTile_ = tile;
+  tutorial_.ShowHand(false);
+  OnEnterTile(tile);
+}
+
+void GameState::OnEnterTile(int tile) {
+  if (!TakesInput() || !clickedTile_) return;
+  const auto run = SelectRun(board_.data, *clickedTile_, tile);
+  if (!run) return;
+  selection_ = *run;
+  board_.ui.grid->ShowSelection(selection_);
+  audio::Sound("Wordsearch/pick").Play().SetPitch(1 + 0.15f * static_cast<float>(selection_.size()));
+  if (Session* session = board_.layout.Match(selection_)) WordFound(*session);
+}
+
+void GameState::OnReleaseTile() {
+  if (!TakesInput() || !clickedTile_) return;
+  WordNotFound();
+  tutorial_.ShowHand(true);
+  ResetTileInputs();
+}
+
+void GameState::ResetTileInputs() {
+  clickedTile_.reset();
+  selection_.clear();
+}
+
+void GameState::WordNotFound() {
+  audio::Sound("Wordsearch/fail").Play();
+  HapticManager::CallHaptic(HapticType::Warning);
+  for (const int index : selection_) {
+    Tile& tile = board_.ui.grid->At(index);
+    if (tile.tileState != Tile::TileState::Correct) tile.SetTileState(Tile::TileState::Wrong);
+  }
+  if (selection_.size() > 2 && Chance(0.8f)) {
+    board_.ui.character->SetCharacterAnimation(Mood::Sad);
+    audio::Sound("Wordsearch/hoot").Play();
+  }
+}
+
+void GameState::WordFound(Session& session) {
+  UiManager& ui = board_.ui;
+  session.isFound = true;
+  ++board_.tally.successWordCount;
+  audio::Sound("Wordsearch/success").Play();
+  HapticManager::CallHaptic(HapticType::Success);
+  for (float order = 0; const int tile : selection_) ui.grid->At(tile).TileFoundDeactivate(order++ * FLIP_STAGGER);
+
+  if (tutorial_.IsActive()) {
+    tutorial_.InteractiveTutorialWordFound(session);
+  } else {
+    board_.SendScore(selection_, clock_.Rate() * board_.data.wordFoundMaxScore * static_cast<float>(board_.tally.streakCount));
+  }
+  if (session.isConditionalReward) {
+    platform::ConditionalRewardManager::EarnConditionalReward(
+        GAME, 0,
+        {.particleSpawnPosition = engine::CanvasCentre(&ui.grid->At(session.ReturnMediumTile())),
+         .bannerCloseDelay = 1,
+         .currentBalance = backend::BackendManager::UserSoftDollarBalance()});
+  } else {
+    ui.PanelOf(board_.layout, session).isFound = true;
+  }
+  ResetTileInputs();
+
+  const bool isWon = !board_.layout.FirstWanted();
+  if (Chance(0.4f)) ui.character->SetCharacterAnimation(isWon ? Mood::GoodJob : Mood::Happy);
+  if (isWon) {
+    // From here on neither the countdown nor a booster can end the board another way.
+    board_.sessionState = SessionState::End;
+    winning_ = engine::DelayedCall(this, 0.1f, [this] { SessionEnd(true, false); });
+  } else if (!session.isConditionalReward) {
+    clock_.AddWordBonus();
+  }
+}
+
+void GameState::OnBoosterUsed(platform::BoosterData* boosterData) {
+  if (!TakesInput() || !board_.ui.boosterManager->Use(boosterData)) return;
+  tutorial_.HideGuide();
+  if (boosterData->tier == 1) RenewTheBoard();
+  if (boosterData->tier == 2) ActivateFanBooster();
+  if (boosterData->tier == 3) HighlightTargetWord();
+}
+
+void GameState::RenewTheBoard() {
+  engine::Play(board_.ui.renewBoosterParticles);
+  SessionEnd(true, true);
+  tutorial_.OnBoosterTutorialCompleted(1);
+}
+
+engine::Routine GameState::ActivateFanBooster() {
+  board_.isGameOn = false;
+  board_.sessionState = SessionState::BoosterTutorial;
+  engine::Play(board_.ui.fan);
+  co_await engine::Seconds(FAN_START_SECONDS + 0.25f);
+
+  Run fillers = board_.layout.Fillers();
+  PlayRandom().Shuffle(fillers);
+  fillers.resize(std::min<size_t>(fillers.size(), PlayRandom().Int(25, 34)));
+  for (const int tile : fillers) board_.ui.grid->At(tile).TileBoostedRotating(PlayRandom().Float(0.15f, 0.4f));
+  co_await engine::Seconds(0.2f);
+  OnBoosterEffectCompleted(2);
+}
+
+void GameState::HighlightTargetWord() {
+  if (const Session* session = board_.layout.FirstWanted()) {
+    for (float order = 0; const int tile : session->wordTiles) board_.ui.grid->At(tile).Highlight(order++ * 0.075f);
+  }
+  OnBoosterEffectCompleted(3);
+}
+
+void GameState::OnBoosterEffectCompleted(int tier) {
+  board_.isGameOn = true;
+  board_.sessionState = SessionState::Working;
+  tutorial_.OnBoosterTutorialCompleted(tier);
+  board_.ui.boosterManager->ActivateCheckBoosters();
+}
+
+void GameState::SessionEnd(bool isWin, bool isWithBooster) {
+  UiManager& ui = board_.ui;
+  Tally& tally = board_.tally;
+  board_.sessionState = SessionState::End;
+  ui.boosterManager->DeactivateBoosters();
+  ResetTileInputs();
+  if (!isWithBooster) engine::Play(ui.boardRenewParticles);
+  tally.missedWordCount += static_cast<int>(std::ranges::count_if(board_.layout.sessionList, &Session::IsWanted));
+  nextDeal_ = DealNextBoard(isWin ? 0.3f : 0.6f);
+
+  if (!isWin) {
+    audio::Sound("Wordsearch/lost").Play();
+    audio::Sound("Wordsearch/heart").Play();
+    engine::tween::ShakePosition(ui.camera, 0.3f, {.strength = 22, .vibrato = 24});
+    ui.character->SetCharacterAnimation(Mood::LifeLost);
+    tally.streakCount = 1;
+    ui.gameCanvas->StreakResetEffect();
+    return;
+  }
+  if (!tutorial_.IsActive()) tally.boardFinishTimes.push_back(clock_.Played());
+  if (isWithBooster) return;
+  if (clock_.DeservesRibbon()) ui.ShowSuccessRibbon();
+  if (board_.step != OnBoardingState::Mechanic && tally.IncreaseStreak(board_.data.maxStreakCount)) {
+    ui.gameCanvas->StreakIncreaseEffect(tally.streakCount, board_.difficulty);
+  }
+}
+
+engine::Routine GameState::DealNextBoard(float delay) {
+  co_await engine::Seconds(delay);
+  // Behind a revive offer the deal stays pending.
+  co_await engine::Until([this] { return board_.isGameOn; });
+  nextDeal_ = {};
+  board_.LoadGame(false);
+}
+
+}  // namespace wordsearch

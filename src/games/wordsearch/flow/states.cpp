@@ -1,0 +1,82 @@
+#include "games/wordsearch/flow/states.h"
+
+#include "audio/sounds.h"
+#include "engine/text/terms.h"
+#include "foundation/remote_config/remote_config_manager.h"
+#include "games/wordsearch/flow/board.h"
+#include "platform/money/conditional_reward_manager.h"
+#include "platform/platform_manager.h"
+#include "platform/words/word_resource_manager.h"
+
+namespace wordsearch {
+
+engine::Routine PrepareState::OnStateStart() {
+  const BoardData& data = board_.data;
+  UiManager& ui = board_.ui;
+  ui.grid->ClearBoard();
+  ui.gameCanvas->OnSessionTimeRateUpdated(1);
+  board_.difficulty = data.ReturnSessionDifficulty(board_.tally.streakCount);
+
+  std::vector<Session> sessions = DrawWords();
+  if (IsConditionalRewardAvailable()) {
+    const bool isGranted = co_await platform::ConditionalRewardManager::CheckConditionalRewardAvailability(GAME);
+    if (isGranted) {
+      sessionWordList_.push_back(data.conditionalRewardWord);
+      sessions.push_back({.word = data.conditionalRewardWord, .isConditionalReward = true});
+    }
+  }
+
+  const Placement placement = board_.step == OnBoardingState::Mechanic            ? Placement::Tutorial
+                              : board_.step == OnBoardingState::ConditionalReward ? Placement::RewardFacesEast
+                                                                                  : Placement::Free;
+  board_.layout = PlaceLevelWords(data, std::move(sessions), placement, engine::PlayRandom());
+  DistributeRandomChars(data, board_.difficulty.wordCharFoundRate, board_.layout, engine::PlayRandom());
+
+  audio::Sound("Wordsearch/letters").Play();
+  engine::Play(ui.activationParticles);
+  ui.grid->BoardTilesAnimation(board_.layout.letters);
+  ui.ShowWords(board_.layout);
+  handOver_ = engine::DelayedCall(&board_, data.boardActivationTime + 0.1f, &Board::OnBoardDealt);
+}
+
+std::vector<Session> PrepareState::DrawWords() {
+  const BoardData& data = board_.data;
+  const auto upperCase = [](const QString& word) { return UpperCase(word, engine::terms::Current().code); };
+  QStringList drawn;
+  const auto draw = [&](int length) {
+    drawn.push_back(platform::WordResourceManager::ReturnWordByLength(length, sessionWordList_));
+    return upperCase(drawn.back());
+  };
+
+  QStringList words;
+  if (board_.step == OnBoardingState::Mechanic && !data.tutorialWords.isEmpty()) {
+    for (int index = 0; index < data.totalWordCount; ++index) words.push_back(data.ReturnTutorialWord(index));
+    sessionWordList_ += words;
+  } else {
+    words = ChooseWords(data, draw, engine::PlayRandom());
+    drawn.removeIf([&](const QString& word) { return !words.contains(upperCase(word)); });
+    sessionWordList_ += drawn;
+  }
+
+  std::vector<Session> sessions;
+  for (const QString& word : words) sessions.push_back({.word = word});
+  return sessions;
+}
+
+bool PrepareState::IsConditionalRewardAvailable() {
+  if (platform::PlatformManager::RequestedGameType() == foundation::GameType::Tournament) return false;
+  if (board_.step == OnBoardingState::ConditionalReward) return true;
+  const auto& chances = foundation::RemoteConfigManager::Records().lexovaGameConditionalRewardSettingsConfig;
+  return rewards_.IsRewardDue(board_.tally.streakCount, chances, engine::PlayRandom());
+}
+
+engine::Routine EndState::OnStateStart() {
+  board_.ui.isOpen = false;
+  board_.ui.grid->CloseTiles();
+  board_.EndGame();
+  co_await engine::Seconds(board_.data.boardActivationTime);
+  audio::Sound("Wordsearch/end").Play();
+  engine::Play(board_.ui.endScreen);
+}
+
+}  // namespace wordsearch

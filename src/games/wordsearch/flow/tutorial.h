@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QLineF>
+#include <QObject>
+
+#include "engine/time/routine.h"
+#include "engine/tween/tween.h"
+#include "games/wordsearch/rules/deal.h"
+
+namespace wordsearch {
+
+class Board;
+
+// The lesson of the current board, if it has one.
+class Tutorial : public QObject {
+ public:
+  explicit Tutorial(Board& board) : board_(board) {}
+
+  // Starts the board's lesson, or plain play.
+  void Begin();
+  // Nothing of it stays, on the screen or off.
+  void Close();
+
+  bool IsActive() const { return isActive_; }
+  bool IsInteractiveTutorialClickOkay(int tile) const;
+  void ShowHand(bool isShown);
+  void InteractiveTutorialWordFound(const Session& session);
+  // Takes the shade, the hand and the bubble away.
+  void HideGuide();
+  void OnBoosterTutorialCompleted(int tier);
+
+ private:
+  engine::Routine StartInteractiveTutorial();
+  engine::Routine StartConditionalRewardTutorial();
+  engine::Routine StartBoosterTutorial(int tier);
+  engine::Routine GoOnAfter(Session found);
+  engine::Tween MoveWindow(QRectF from, QRectF to, float seconds);
+  engine::Tween CloseInOn(QRectF area);
+  void TeachDrag(const Session& session, const QString& term);
+
+  Board& board_;
+  engine::Routine running_;
+  std::optional<int> firstTile_;
+  bool isActive_ = false;
+};
+
+}  // namespace wordsearch

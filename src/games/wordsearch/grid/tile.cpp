@@ -1,0 +1,62 @@
+#include "games/wordsearch/grid/tile.h"
+
+#include "engine/tween/tweens.h"
+
+namespace wordsearch {
+
+void Tile::ResetTile() {
+  engine::tween::KillAll(this);
+  SetTileState(TileState::Default);
+  pieceState = PieceState::Back;
+  turn = 0;
+  isHighlighted = false;
+  isClickAvailable_ = false;
+}
+
+void Tile::SetTileState(TileState state, int order) {
+  tileState = state;
+  inputOrder = order;
+  if (state == TileState::Wrong) Play(shake);
+}
+
+void Tile::ActivateTile(QChar character, float delay) {
+  letter = QString(character);
+  engine::DelayedCall(this, delay, [this] {
+    isClickAvailable_ = true;
+    Flip(PieceState::Front, 0.3f);
+  });
+}
+
+void Tile::TileFoundDeactivate(float delay) {
+  isClickAvailable_ = false;
+  SetTileState(TileState::Correct);
+  engine::DelayedCall(this, delay, [this] {
+    isHighlighted = false;
+    Flip(PieceState::Found, 0.25f);
+  });
+}
+
+void Tile::TileBoostedRotating(float seconds) {
+  engine::tween::KillAll(this);
+  isClickAvailable_ = false;
+  Flip(PieceState::Back, seconds);
+}
+
+void Tile::Highlight(float delay) {
+  engine::DelayedCall(this, delay, [this] { isHighlighted = true; });
+}
+
+void Tile::OnGameEnd(float delay) {
+  engine::tween::KillAll(this);
+  isClickAvailable_ = false;
+  engine::DelayedCall(this, delay, [this] { Flip(PieceState::Back, 0.2f); });
+}
+
+void Tile::Flip(PieceState to, float seconds) {
+  engine::tween::Value(this, 0, 180, seconds, [this, to](float degrees) {
+    turn = degrees;
+    if (degrees >= 90) pieceState = to;
+  }).Ease(QEasingCurve::Linear);
+}
+
+}  // namespace wordsearch

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/core/properties.h"
+#include "engine/scene/component.h"
+#include "engine/tween/tween.h"
+
+namespace wordsearch {
+
+// One letter card. The same cards serve every board.
+class Tile : public engine::Component {
+  Q_OBJECT
+  QML_ELEMENT
+
+ public:
+  enum class TileState { Default, Check, Correct, Wrong };
+  Q_ENUM(TileState)
+  enum class PieceState { Back, Front, Found };
+  Q_ENUM(PieceState)
+
+  SHOWN(QString, letter)
+  SHOWN(wordsearch::Tile::TileState, tileState)
+  SHOWN(wordsearch::Tile::PieceState, pieceState)
+  SHOWN(int, inputOrder)
+  SHOWN(float, turn)  // degrees into a flip; the card is edge on at 90
+  SHOWN(bool, isHighlighted)
+  AUTHORED(QObject*, shake)
+
+ public:
+  // Face down, with nothing of the last board still to come.
+  void ResetTile();
+  void SetTileState(TileState state, int order = 0);
+  void ActivateTile(QChar character, float delay);
+  void TileFoundDeactivate(float delay);
+  void TileBoostedRotating(float seconds);
+  void Highlight(float delay);
+  void OnGameEnd(float delay);
+
+  bool IsClickAvailable() const { return isClickAvailable_; }
+
+ private:
+  void Flip(PieceState to, float seconds);
+
+  bool isClickAvailable_ = false;
+};
+
+}  // namespace wordsearch

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/core/event.h"
+#include "games/wordsearch/grid/tile.h"
+#include "games/wordsearch/rules/deal.h"
+
+namespace wordsearch {
+
+// The cards, and the pointer over them. It reports only cards that can be selected.
+class TileGrid : public engine::Component {
+  Q_OBJECT
+  QML_ELEMENT
+  SHOWN(int, columns)
+  SHOWN(int, rows)
+
+ public:
+  explicit TileGrid(QQuickItem* parent = nullptr);
+
+  Tile& At(int index) const { return *tiles_[index]; }
+  // On the canvas.
+  QRectF AreaOf(const Run& run) const;
+
+  void ClearBoard();
+  void BoardTilesAnimation(const QString& letters);
+  void ShowSelection(const Run& run);
+  void ClearHighlights();
+  void CloseTiles();
+
+  engine::Event<int> OnTileClicked;
+  engine::Event<int> OnTileEntered;
+  engine::Event<> OnTileReleased;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent*) override { OnTileReleased.Raise(); }
+  void mouseUngrabEvent() override { OnTileReleased.Raise(); }
+
+ private:
+  std::optional<int> SelectableAt(QPointF point) const;
+
+  const BoardData data_ = BoardData::Load();
+  std::vector<Tile*> tiles_;
+  std::optional<int> hovered_;
+};
+
+}  // namespace wordsearch

@@ -1,0 +1,64 @@
+#include "games/wordsearch/hud/game_canvas.h"
+
+#include <algorithm>
+
+#include "audio/sounds.h"
+#include "engine/time/clock.h"
+#include "engine/tween/tweens.h"
+
+namespace wordsearch {
+
+namespace {
+
+constexpr float BAR_EASING = 11;
+
+void Silence(std::optional<audio::SoundOperation>& sound) {
+  if (sound) sound->Stop();
+  sound.reset();
+}
+
+}  // namespace
+
+void GameCanvas::OnSessionTimeRateUpdated(float rate) {
+  const bool snaps = rate == 1 || rate == 0;
+  fill = snaps ? rate : std::lerp(*fill, rate, std::min(engine::DeltaTime() * BAR_EASING, 1.f));
+  SetSmoke(1 - rate);
+  if (ticking_) ticking_->SetSourceVolume(1 - rate);
+}
+
+void GameCanvas::SetSmoke(float timeBar) {
+  smokeRate = std::max(0, qRound((timeBar - 0.5f) * 120));
+  if (timeBar < 0.5f) {
+    Silence(steam_);
+  } else if (!steam_) {
+    steam_ = audio::Sound("Wordsearch/steam").Play();
+  }
+}
+
+void GameCanvas::WarnOfLowTime() {
+  if (!ticking_) ticking_ = audio::Sound("Wordsearch/tick").Play();
+  if (!engine::tween::IsTweening(bar)) engine::tween::ShakePosition(bar, 3, {.strength = 7, .vibrato = 18});
+}
+
+void GameCanvas::Calm() {
+  SetSmoke(0);
+  Silence(ticking_);
+  engine::tween::CompleteAll(bar);
+}
+
+void GameCanvas::StreakIncreaseEffect(int newStreak, const StreakScoreDifficulty& band) {
+  streak = newStreak;
+  streakEffectColor = QColor(band.streakEffectColor);
+  starCount = band.streakStarEmissionCount;
+  engine::StopAnimation(streakReset);
+  Play(streakRise);
+}
+
+engine::Routine GameCanvas::StreakResetEffect() {
+  engine::StopAnimation(streakRise);
+  Play(streakReset);
+  co_await Seconds(0.2f);
+  streak = 1;
+}
+
+}  // namespace wordsearch

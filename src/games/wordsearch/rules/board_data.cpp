@@ -1,0 +1,43 @@
+#include "games/wordsearch/rules/board_data.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/log.h"
+#include "engine/io/json.h"
+
+namespace wordsearch {
+
+QPoint ReturnLetterChange(WordDirection direction) {
+  static constexpr std::array<QPoint, 8> STEPS{{{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {1, -1}, {-1, -1}, {-1, 1}}};
+  if (const auto index = static_cast<size_t>(direction); index < STEPS.size()) return STEPS[index];
+  engine::log::Error("Argument out of range: direction");
+  return {1, 0};
+}
+
+BoardData BoardData::Load() { return engine::LoadAsset<BoardData>("Wordsearch/data/board.json"); }
+
+QString BoardData::ReturnTutorialWord(int index) const { return tutorialWords.value(index, tutorialWords.value(0)); }
+
+WordDirection BoardData::GetTutorialWordDirection(int index) const {
+  if (tutorialWordDirections.empty()) return WordDirection::East;
+  return tutorialWordDirections[index >= 0 && index < std::ssize(tutorialWordDirections) ? index : 0];
+}
+
+WordDirection BoardData::GetRandomWordDirection(engine::Random& random) const {
+  if (availableWordDirections.empty()) return static_cast<WordDirection>(random.Int(0, 8));
+  return random.Pick(availableWordDirections);
+}
+
+QString BoardData::ReturnExcludedChars(const QString& excludeChars) const {
+  return QString(englishAlphabet).removeIf([&](QChar letter) { return excludeChars.contains(letter); });
+}
+
+StreakScoreDifficulty BoardData::ReturnSessionDifficulty(int streakCount) const {
+  for (const StreakScoreDifficulty& band : sessionDifficulties) {
+    if (band.maximumStreakCount >= streakCount) return band;
+  }
+  return sessionDifficulties.empty() ? StreakScoreDifficulty() : sessionDifficulties.back();
+}
+
+}  // namespace wordsearch

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QPoint>
+#include <QStringList>
+#include <vector>
+
+#include "engine/core/named_enum.h"
+#include "engine/core/random.h"
+
+namespace wordsearch {
+
+NAMED_ENUM(WordDirection, North = 0, East, South, West, NorthEast, SouthEast, SouthWest, NorthWest);
+
+// From one letter to the next, with y up.
+QPoint ReturnLetterChange(WordDirection direction);
+
+struct StreakScoreDifficulty {
+  int maximumStreakCount = 0;
+  float streakSessionTime = 20;
+  float successTimeIncrease = 0;
+  QString streakEffectColor = "white";
+  int streakStarEmissionCount = 0;
+  float wordCharFoundRate = 0;  // the chance that a filler is a letter of the board's words
+
+  void Describe(auto& field) {
+    field("maximumStreakCount", maximumStreakCount)("streakSessionTime", streakSessionTime);
+    field("successTimeIncrease", successTimeIncrease)("streakEffectColor", streakEffectColor);
+    field("streakStarEmissionCount", streakStarEmissionCount)("wordCharFoundRate", wordCharFoundRate);
+  }
+};
+
+struct BoardData {
+  int totalWordCount = 0;
+  int wordMinimumLength = 0;
+  int wordMaximumLength = 0;
+  int boardWidth = 0;
+  int boardHeight = 0;
+  float boardHighlightAngle = 0;
+  float boardActivationTime = 0;
+  float boardDeactivationTime = 0;
+  std::vector<WordDirection> availableWordDirections;
+  std::vector<WordDirection> tutorialWordDirections;
+  QStringList tutorialWords;
+  QString conditionalRewardWord;
+  float wordFoundMaxScore = 0;
+  int maxStreakCount = 0;
+  QString englishAlphabet;
+  std::vector<StreakScoreDifficulty> sessionDifficulties;
+
+  static BoardData Load();
+
+  // An index outside the list gives the first; an empty list gives no word, and east.
+  QString ReturnTutorialWord(int index) const;
+  WordDirection GetTutorialWordDirection(int index) const;
+  WordDirection GetRandomWordDirection(engine::Random& random) const;
+  QString ReturnExcludedChars(const QString& excludeChars) const;
+  StreakScoreDifficulty ReturnSessionDifficulty(int streakCount) const;
+
+  int TileCount() const { return boardWidth * boardHeight; }
+  int IndexOf(QPoint cell) const { return cell.x() * boardHeight + cell.y(); }
+  QPoint CellAt(int index) const { return {index / boardHeight, index % boardHeight}; }
+  bool Contains(QPoint cell) const {
+    return cell.x() >= 0 && cell.x() < boardWidth && cell.y() >= 0 && cell.y() < boardHeight;
+  }
+
+  void Describe(auto& field) {
+    field("totalWordCount", totalWordCount)("boardWidth", boardWidth)("boardHeight", boardHeight);
+    field("wordMinimumLength", wordMinimumLength)("wordMaximumLength", wordMaximumLength);
+    field("boardHighlightAngle", boardHighlightAngle)("boardActivationTime", boardActivationTime);
+    field("boardDeactivationTime", boardDeactivationTime)("availableWordDirections", availableWordDirections);
+    field("tutorialWordDirections", tutorialWordDirections)("tutorialWords", tutorialWords);
+    field("conditionalRewardWord", conditionalRewardWord)("wordFoundMaxScore", wordFoundMaxScore);
+    field("maxStreakCount", maxStreakCount)("englishAlphabet", englishAlphabet);
+    field("sessionDifficulties", sessionDifficulties);
+  }
+};
+
+}  // namespace wordsearch

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "games/wordsearch/hud/ui_manager.h"
+#include "platform/games/base_platform_game.h"
+
+namespace wordsearch {
+
+class Board;
+
+// The root of the game: it answers to the platform, and leaves the play to its Board.
+class WordSearch : public platform::BasePlatformGame {
+  Q_OBJECT
+  QML_ELEMENT
+  AUTHORED(wordsearch::UiManager*, uiManager)
+
+ public:
+  void OnSettingsPressed() override;
+  void RestartGame() override;
+
+ protected:
+  void OnStarted() override;
+  void OnFrame() override;
+  void OnPlatformResumed(float elapsedSeconds) override;
+  void OnSettingsCanvasClosed() override {}
+  void SendGameDataToAnalytics(foundation::GameEndStatus status) override;
+
+ private:
+  void OnGameEnded();
+
+  Board* board_ = nullptr;
+};
+
+}  // namespace wordsearch
