@@ -1,0 +1,100 @@
+import QtQuick
+import Zinto.Platform
+import Zinto.Ui
+import Zinto.Wordsearch
+
+WordSearch {
+    id: root
+
+    objectName: "WordSearch"
+    anchors.fill: parent
+    uiManager: screen
+
+    GameAmbiencePlayer { ambienceSoundGroup: "Wordsearch/ambience" }
+
+    WordSearchUi {
+        id: screen
+        anchors.fill: parent
+        successKeys: [1, 2, 3, 4].map(number => "LXInGameSuccessText" + number)
+        grid: cards
+        gameCanvas: meters
+        character: owl
+        leftPanel: firstWord
+        rightPanel: secondWord
+        boosterManager: boosters
+        guide: lesson
+        popups: points
+        settingsButton: hud.pauseButton
+        scoreHolder: hud.scoreStat
+        camera: table
+        successRibbon: ribbon.animation
+        endScreen: endPanel.animation
+        activationParticles: dealSparks
+        boardRenewParticles: renewSparks
+        renewBoosterParticles: leaves
+        fan: blower.animation
+
+        ForestBackdrop {}
+
+        Item {
+            id: table
+            y: 180 + (screen.height - 1920) / 2
+            width: screen.width
+            height: 1490
+
+            CharacterView { id: owl; x: (table.width - width) / 2; y: 6 }
+            WordPanelView { id: firstWord; x: 30; y: 96; isOpen: screen.isOpen }
+            WordPanelView { id: secondWord; x: table.width - width - 30; y: 96; isOpen: screen.isOpen }
+
+            Slab {
+                id: frame
+                anchors.fill: cards
+                anchors.margins: -24
+                anchors.bottomMargin: -36
+                color: "#a5672f"
+
+                Well { anchors.fill: parent; anchors.margins: 14; radius: 32; color: "#3d2210" }
+            }
+
+            TileGridView { id: cards; x: (table.width - width) / 2; y: 396 }
+            GameCanvasView { id: meters; x: frame.x; y: 244; width: frame.width }
+            Burst { id: dealSparks; anchors.fill: cards; count: 16; speed: 160; gravity: 0 }
+            Burst { id: renewSparks; anchors.fill: cards; color: Theme.token; count: 24; size: 80; speed: 300 }
+            Burst { id: leaves; anchors.centerIn: cards; source: Qt.resolvedUrl("art/leaf.svg"); count: 40; size: 110; endSize: 60; speed: 1100; life: 1100 }
+            FanBooster { id: blower; anchors.centerIn: cards }
+            Ribbon { id: ribbon; anchors.centerIn: cards; term: screen.successKey }
+        }
+
+        BoosterManagerView { id: boosters }
+
+        GameHud {
+            id: hud
+            score: root.score
+            time: screen.gameTime
+            urgent: screen.isUrgent
+            color: Theme.teal
+        }
+
+        Repeater {
+            model: screen.lights
+
+            Item {
+                id: light
+                required property var row
+                property real along
+
+                x: row.x + (hud.scoreStat.x + hud.scoreStat.width / 2 - row.x) * along
+                y: row.y + (hud.scoreStat.y + hud.scoreStat.height / 2 - row.y) * along
+
+                NumberAnimation on along { from: 0; to: 1; duration: 750; easing.type: Easing.OutQuad }
+                Glow { anchors.centerIn: parent; size: 170 }
+                Icon { anchors.centerIn: parent; size: 64; rotation: light.along * 270; shape: "qrc:/qt/qml/Zinto/Ui/art/sparkle.svg" }
+            }
+        }
+
+        ScorePopups { id: points }
+        Ribbon { id: endPanel; objectName: "EndScreen"; anchors.centerIn: parent; height: 300; color: "#a5672f"; term: "LXGameOverText"; stay: 2000 }
+        // The rules decide what a lesson accepts, so that pausing always works.
+        TutorialGuideView { id: lesson; enabled: false }
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick
+import Zinto.Ui
+import Zinto.Wordsearch
+
+Tile {
+    id: root
+
+    readonly property bool isChecked: tileState === Tile.Check
+    readonly property bool isFaceDown: pieceState === Tile.Back
+    property color paint: tileState === Tile.Correct ? Theme.go : isChecked ? Theme.token : isHighlighted ? "#8fe3ff" : "#fff3d9"
+
+    objectName: "Tile"
+    z: isChecked ? inputOrder + 1 : 0
+    shake: SequentialAnimation {
+        NumberAnimation { target: piece; property: "rotation"; to: 12; duration: 50 }
+        NumberAnimation { target: piece; property: "rotation"; to: -10; duration: 90 }
+        NumberAnimation { target: piece; property: "rotation"; to: 0; duration: 200; easing.type: Easing.OutBack }
+    }
+
+    Behavior on paint { ColorAnimation { duration: root.isChecked ? 500 : 350; easing.type: Easing.OutQuint } }
+
+    Rectangle {
+        id: piece
+        anchors.fill: parent
+        anchors.margins: 5
+        radius: 24
+        color: Qt.darker(face.color, 1.45)
+        scale: root.isChecked ? 1.12 : 1
+        transform: Scale { origin.x: piece.width / 2; xScale: Math.abs(Math.cos(root.turn * Math.PI / 180)) }
+
+        Behavior on scale { NumberAnimation { duration: 140; easing.type: Easing.OutBack } }
+
+        Rectangle {
+            id: face
+            width: piece.width
+            height: piece.height - 10
+            radius: piece.radius
+            color: root.isFaceDown ? "#17756c" : root.paint
+
+            Picture { anchors.centerIn: parent; width: 60; height: 60; visible: root.isFaceDown; opacity: 0.55; source: "art/leaf.svg" }
+
+            Label {
+                objectName: "Letter"
+                anchors.fill: parent
+                visible: !root.isFaceDown
+                size: 80
+                text: root.letter
+                color: root.pieceState === Tile.Found ? "white" : "#4a2a12"
+            }
+        }
+
+        Rectangle {
+            objectName: "Hint"
+            anchors.fill: parent
+            anchors.margins: -5
+            visible: scale > 0
+            scale: root.isHighlighted ? 1 : 0
+            radius: 29
+            color: "transparent"
+            border.width: 9
+            border.color: Theme.info
+
+            Behavior on scale { NumberAnimation { duration: root.isHighlighted ? 300 : 150; easing.type: Easing.OutCubic } }
+        }
+    }
+}

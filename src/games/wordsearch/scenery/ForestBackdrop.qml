@@ -1,0 +1,8 @@
+import QtQuick
+import Zinto.Ui
+
+Picture {
+    anchors.fill: parent
+    fillMode: Image.Stretch
+    source: "art/forest.svg"
+}

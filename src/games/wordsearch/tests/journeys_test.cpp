@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include "foundation/preferences/player_prefs_manager.h"
+#include "games/wordsearch/tests/word_search_bot.h"
+
+namespace wordsearch {
+
+namespace {
+
+using robot::GameName;
+
+constexpr const char* END_EVENT = "game_lexova_end";
+
+class Lexova : public testing::Test {
+ protected:
+  void Open(int earlierPlays = 3) {
+    robot.StartAsVeteran(earlierPlays);
+    robot.OpenFreeGame(GameName::lexova);
+    robot.Wait(1.5f);
+  }
+
+  int Score() { return robot.TextOf("Hud/Score/Value").toInt(); }
+  QString Time() { return robot.TextOf("Hud/Time/Value"); }
+  QString Streak() { return robot.TextOf("WordSearch/Streak"); }
+  bool IsUsable(const char* booster) { return robot.Find(booster)->property("isUsable").toBool(); }
+  double Tokens() { return robot.Server().Wallet().zinto.ToDouble(); }
+
+  void UseBooster(const char* booster) {
+    robot.WaitUntil(booster, [&] { return robot.Sees(booster) && IsUsable(booster); });
+    robot.Tap(booster);
+    robot.Wait(1.5f);
+  }
+
+  const sdk::local::LoggedEvent& EndEvent() {
+    robot.WaitUntil(END_EVENT, [&] { return robot.Events().Count(END_EVENT) > 0; });
+    return robot.Events().Last(END_EVENT);
+  }
+
+  robot::Robot robot;
+  Bot bot{robot};
+};
+
+TEST_F(Lexova, TheFirstGameTeachesTheDragTheFirstBoosterAndTheRewardWord) {
+  Open(0);
+  const double tokens = Tokens();
+  robot.Wait(2);
+  robot.Screenshot("wordsearch-lesson");
+  bot.Trace("SUPER");
+  EXPECT_FALSE(robot.Sees("FoundWord"));
+  EXPECT_EQ(Time(), "01:30");
+  bot.WinBoard();
+  EXPECT_EQ(Score(), 0);
+  EXPECT_EQ(Streak(), "x1");
+
+  bot.WinBoard();
+  EXPECT_EQ(Streak(), "x2");
+  const QString held = Time();
+  robot.Wait(5);
+  robot.Screenshot("wordsearch-booster-lesson");
+  EXPECT_EQ(Time(), held);
+  UseBooster("Booster1");
+  EXPECT_EQ(Streak(), "x2");
+  EXPECT_EQ(Tokens(), tokens);
+
+  bot.WinBoard();
+  const int score = Score();
+  robot.Wait(1);
+  robot.Screenshot("wordsearch-reward-lesson");
+  EXPECT_GT(bot.Locate("BONUS").dx(), 0);
+  bot.Trace("BONUS");
+  robot.Wait(5);
+  EXPECT_EQ(Score(), score);
+  bot.WinBoard();
+  EXPECT_GT(Score(), score);
+}
+
+TEST_F(Lexova, TheSecondGameTeachesTheFanAndTheLensForFree) {
+  Open(1);
+  const double tokens = Tokens();
+  UseBooster("Booster2");
+  const size_t turned = robot.FindAll("Grid/Tile").size() - robot.FindAll("Grid/Tile/Letter").size();
+  EXPECT_TRUE(turned >= 25 && turned <= 33) << turned;
+  EXPECT_FALSE(IsUsable("Booster2"));
+  robot.Screenshot("wordsearch-fan");
+  bot.WinBoard();
+  UseBooster("Booster3");
+  EXPECT_EQ(std::ssize(robot.FindAll("Tile/Hint")), bot.WantedWord().size());
+  EXPECT_TRUE(foundation::PlayerPrefsManager::IsGameTutorialDone(GameName::lexova));
+  EXPECT_EQ(Tokens(), tokens);
+}
+
+TEST_F(Lexova, ABoardThatRunsOutBreaksTheStreakAndQuittingEndsTheGameOnce) {
+  Open();
+  bot.WinBoard();
+  const double tokens = Tokens();
+  UseBooster("Booster3");
+  EXPECT_LT(Tokens(), tokens);
+  EXPECT_FALSE(IsUsable("Booster3"));
+  bot.FindWord();
+  robot.Wait(22);
+  robot.Screenshot("wordsearch-low");
+  EXPECT_EQ(Streak(), "x2");
+  robot.Wait(11);
+  EXPECT_EQ(Streak(), "x1");
+  robot.Tap("Hud/Pause");
+  robot.Tap("PausePanel/Exit");
+  EXPECT_EQ(EndEvent().Get<int>("missed_count"), 1);
+  robot.Wait(6);
+  EXPECT_EQ(robot.Events().Count(END_EVENT), 1);
+}
+
+TEST_F(Lexova, ADealOutlastsAReviveAndTheLastPointsCount) {
+  Open();
+  bot.FindWord();
+  bot.FindWord();
+  robot.Minimise(200);
+  robot.Wait(2);
+  robot.Tap("Revive/Tokens");
+  robot.WaitUntilGone("Revive");
+  bot.FindWord();
+  const int shown = Score();
+  robot.Minimise(200);
+  robot.WaitFor("WordSearch/EndScreen");
+  robot.Wait(0.4f);
+  robot.Screenshot("wordsearch-end");
+  const int last = Score();
+  EXPECT_GT(last, shown);
+  EXPECT_EQ(EndEvent().Get<int>("score"), last);
+  EXPECT_EQ(EndEvent().Get<int>("success_count"), 3);
+}
+
+TEST_F(Lexova, TheBotPlaysAWholeRound) {
+  Open();
+  bot.PlayRound();
+  EXPECT_GT(EndEvent().Get<int>("score"), 5000);
+  EXPECT_EQ(EndEvent().Get<int>("missed_count"), 0);
+}
+
+}  // namespace
+
+}  // namespace wordsearch
