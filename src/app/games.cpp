@@ -1,11 +1,13 @@
 #include "app/games.h"
 
 #include "games/trivia/tullik_game.h"
+#include "games/wordsearch/lexova_game.h"
 
 namespace app {
 
 std::vector<platform::Game*> MakeGames() {
   return {
+      new wordsearch::LexovaGame,
       new trivia::TullikGame,
       new platform::WordGame("Wordblock"),
       new platform::Game("Trade"),
