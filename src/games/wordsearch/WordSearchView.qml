@@ -15,7 +15,7 @@ WordSearch {
     WordSearchUi {
         id: screen
         anchors.fill: parent
-        successKeys: [1, 2, 3, 4].map(number => "LXInGameSuccessText" + number)
+        successKeys: ["LXInGameSuccessText1", "LXInGameSuccessText2", "LXInGameSuccessText3", "LXInGameSuccessText4"]
         grid: cards
         gameCanvas: meters
         character: owl

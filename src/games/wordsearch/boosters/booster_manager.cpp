@@ -19,7 +19,7 @@ void BoosterManager::GameStartActivateBoosters() {
 }
 
 void BoosterManager::SlideIn() {
-  for (int place = 0; platform::BaseBoosterButton* button : BoosterButtons()) {
+  for (int place = 0; platform::BaseBoosterButton * button : BoosterButtons()) {
     engine::tween::MoveY(button, 0, 0.4f).Ease(QEasingCurve::OutBack).Delay(0.13f * static_cast<float>(place++));
   }
 }

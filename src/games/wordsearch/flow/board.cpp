@@ -52,8 +52,8 @@ void Board::Update() {
                       sessionState == SessionState::ConditionalRewardTutorial;
   if (!isGameOn || isHeld) return;
 
-  tally.gameDurationTimer += engine::DeltaTime();
-  const bool isOut = clock_.Advance(engine::DeltaTime());
+  tally.gameDurationTimer += engine::clock::DeltaTime();
+  const bool isOut = clock_.Advance(engine::clock::DeltaTime());
   ui.SetGameTime(clock_.WholeSeconds());
   if (isOut) CheckGameEnd();
 }
@@ -79,7 +79,8 @@ void Board::LandScore() {
 
 engine::Task<> Board::CheckGameEnd() {
   isGameOn = false;
-  const bool isRevived = co_await platform::BasePlatformGame::CheckGameEndRevive(foundation::GameEndFailType::LexovaTimeRevive);
+  const bool isRevived =
+      co_await platform::BasePlatformGame::CheckGameEndRevive(foundation::GameEndFailType::LexovaTimeRevive);
   if (isRevived) {
     clock_.Add(Sessions::ReturnGameReviveExtraTime(GAME));
     isGameOn = true;

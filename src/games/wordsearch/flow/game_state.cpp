@@ -50,7 +50,7 @@ engine::Routine GameState::OnStateStart() {
 void GameState::OnStateUpdate() {
   if (board_.sessionState != SessionState::Working || !board_.isGameOn) return;
   UiManager& ui = board_.ui;
-  clock_.Advance(engine::DeltaTime());
+  clock_.Advance(engine::clock::DeltaTime());
   ui.gameCanvas->OnSessionTimeRateUpdated(clock_.Rate());
   if (clock_.IsOut()) {
     SessionEnd(false, false);
@@ -126,7 +126,8 @@ void GameState::WordFound(Session& session) {
   if (tutorial_.IsActive()) {
     tutorial_.InteractiveTutorialWordFound(session);
   } else {
-    board_.SendScore(selection_, clock_.Rate() * board_.data.wordFoundMaxScore * static_cast<float>(board_.tally.streakCount));
+    board_.SendScore(selection_,
+                     clock_.Rate() * board_.data.wordFoundMaxScore * static_cast<float>(board_.tally.streakCount));
   }
   if (session.isConditionalReward) {
     platform::ConditionalRewardManager::EarnConditionalReward(

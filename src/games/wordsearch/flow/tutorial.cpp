@@ -18,7 +18,8 @@ void Tutorial::Begin() {
   BoosterManager& boosters = *board_.ui.boosterManager;
   const int tier = TaughtTier(board_.step);
   // A booster without a fee cannot be taught.
-  if (tier != 0 && !boosters.WorkingButton(tier)) board_.step = static_cast<OnBoardingState>(static_cast<int>(board_.step) + 1);
+  if (tier != 0 && !boosters.WorkingButton(tier))
+    board_.step = static_cast<OnBoardingState>(static_cast<int>(board_.step) + 1);
   boosters.onBoardingState = board_.step;
 
   isActive_ = true;
@@ -58,7 +59,8 @@ void Tutorial::HideGuide() {
 
 engine::Tween Tutorial::MoveWindow(QRectF from, QRectF to, float seconds) {
   return engine::tween::Value(this, 0, 1, seconds, [=, this](float along) {
-    const QRectF area(from.topLeft() + (to.topLeft() - from.topLeft()) * along, from.size() * (1 - along) + to.size() * along);
+    const QRectF area(from.topLeft() + (to.topLeft() - from.topLeft()) * along,
+                      from.size() * (1 - along) + to.size() * along);
     board_.ui.guide->cutOut->area = board_.ui.guide->mapRectFromItem(&board_.ui, area);
   });
 }
@@ -126,7 +128,9 @@ void Tutorial::OnBoosterTutorialCompleted(int tier) {
   if (!isActive_ || TaughtTier(board_.step) != tier) return;
   Close();
   using enum OnBoardingState;
-  board_.ui.boosterManager->onBoardingState = tier == 1 ? FirstBoosterFinished : tier == 2 ? SecondBoosterFinished : Finished;
+  board_.ui.boosterManager->onBoardingState = tier == 1   ? FirstBoosterFinished
+                                              : tier == 2 ? SecondBoosterFinished
+                                                          : Finished;
   if (tier == 1) PlayerPrefsManager::SetGameTutorialAndOneBoosterTutorialDone(GAME, true);
   if (tier == 3) PlayerPrefsManager::SetGameTwoBoosterTutorialDone(GAME);
   AnalyticsManager::SendGameTutorialStepEvent(tier + 1);

@@ -24,7 +24,7 @@ void TileGrid::ClearBoard() {
 }
 
 void TileGrid::BoardTilesAnimation(const QString& letters) {
-  for (int index = 0; Tile* tile : tiles_) {
+  for (int index = 0; Tile * tile : tiles_) {
     const float delay = engine::PlayRandom().Float(0, data_.boardActivationTime);
     tile->ActivateTile(letters[index], delay);
     if (++index % 5 == 0) foundation::HapticManager::CallHaptic(foundation::HapticType::LightImpact, delay);
@@ -32,7 +32,7 @@ void TileGrid::BoardTilesAnimation(const QString& letters) {
 }
 
 void TileGrid::ShowSelection(const Run& run) {
-  for (int index = 0; Tile* tile : tiles_) {
+  for (int index = 0; Tile * tile : tiles_) {
     const auto place = std::ranges::find(run, index++);
     if (!tile->IsClickAvailable()) continue;
     place == run.end() ? tile->SetTileState(Tile::TileState::Default)

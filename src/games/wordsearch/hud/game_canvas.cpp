@@ -21,7 +21,7 @@ void Silence(std::optional<audio::SoundOperation>& sound) {
 
 void GameCanvas::OnSessionTimeRateUpdated(float rate) {
   const bool snaps = rate == 1 || rate == 0;
-  fill = snaps ? rate : std::lerp(*fill, rate, std::min(engine::DeltaTime() * BAR_EASING, 1.f));
+  fill = snaps ? rate : std::lerp(*fill, rate, std::min(engine::clock::DeltaTime() * BAR_EASING, 1.f));
   SetSmoke(1 - rate);
   if (ticking_) ticking_->SetSourceVolume(1 - rate);
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace wordsearch {
 
 namespace {
@@ -99,7 +98,7 @@ QStringList ChooseWords(const BoardData& data, const std::function<QString(int)>
 Layout PlaceLevelWords(const BoardData& data, std::vector<Session> sessions, Placement placement,
                        engine::Random& random) {
   Layout layout{{}, QString(data.TileCount(), EMPTY)};
-  for (int index = 0; Session& session : sessions) {
+  for (int index = 0; Session & session : sessions) {
     const bool facesEast = placement == Placement::RewardFacesEast && session.isConditionalReward;
     const WordDirection direction = facesEast                          ? WordDirection::East
                                     : placement == Placement::Tutorial ? data.GetTutorialWordDirection(index++)

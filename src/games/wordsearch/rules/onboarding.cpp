@@ -8,7 +8,8 @@ namespace wordsearch {
 using enum OnBoardingState;
 
 OnBoardingState ReturnOnBoardingStep(bool isAllTutorialsDone, int playedFreeGameCount, int sessionNumber) {
-  static constexpr std::array FIRST_GAME{Mechanic, MechanicFinished, FirstBooster, FirstBoosterFinished, ConditionalReward, ConditionalRewardFinished};
+  static constexpr std::array FIRST_GAME{
+      Mechanic, MechanicFinished, FirstBooster, FirstBoosterFinished, ConditionalReward, ConditionalRewardFinished};
   static constexpr std::array SECOND_GAME{SecondBooster, ThirdBooster, Finished};
   const auto stepOf = [&](const auto& steps) { return steps[std::clamp<int>(sessionNumber, 1, steps.size()) - 1]; };
   if (isAllTutorialsDone) return Finished;

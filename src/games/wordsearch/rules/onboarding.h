@@ -3,8 +3,18 @@
 namespace wordsearch {
 
 enum class OnBoardingState {
-  None, Mechanic, MechanicFinished, FirstBooster, FirstBoosterFinished, ConditionalReward, ConditionalRewardFinished,
-  SecondBooster, SecondBoosterFinished, ThirdBooster, ThirdBoosterFinished, Finished,
+  None,
+  Mechanic,
+  MechanicFinished,
+  FirstBooster,
+  FirstBoosterFinished,
+  ConditionalReward,
+  ConditionalRewardFinished,
+  SecondBooster,
+  SecondBoosterFinished,
+  ThirdBooster,
+  ThirdBoosterFinished,
+  Finished,
 };
 
 OnBoardingState ReturnOnBoardingStep(bool isAllTutorialsDone, int playedFreeGameCount, int sessionNumber);

@@ -10,10 +10,12 @@ namespace {
 
 TEST(WordSearchRules, EveryDealCanBeWonHoweverPoorThePool) {
   const BoardData data = BoardData::Load();
-  const std::vector<QStringList> pools{{"CANDY"}, {"FARTOOLONGAWORD"}, {"STAR", "RATS", "TAR"}, {"ÇİÇEK", "IŞIK", "PLANET"}};
+  const std::vector<QStringList> pools{
+      {"CANDY"}, {"FARTOOLONGAWORD"}, {"STAR", "RATS", "TAR"}, {"ÇİÇEK", "IŞIK", "PLANET"}};
   for (int seed = 0; seed < 400; ++seed) {
     engine::Random random(seed);
-    const QStringList words = ChooseWords(data, [&](int) { return random.Pick(pools[seed % 4]); }, random);
+    const QStringList words = ChooseWords(
+        data, [&](int) { return random.Pick(pools[seed % 4]); }, random);
     ASSERT_EQ(words.size(), seed % 4 == 3 ? 2 : 1);
     std::vector<Session> sessions;
     for (const QString& word : words) sessions.push_back({.word = word});
