@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/text/terms.h"
+#include "foundation/language/language_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "games/wordsearch/tests/word_search_bot.h"
 
@@ -129,9 +131,33 @@ TEST_F(Lexova, ADealOutlastsAReviveAndTheLastPointsCount) {
   EXPECT_EQ(EndEvent().Get<int>("success_count"), 3);
 }
 
+TEST_F(Lexova, ATournamentInTurkishAllowsThreeBoosters) {
+  robot.StartAsVeteran();
+  engine::terms::SetLanguage("Turkish");
+  foundation::LanguageManager::OnLanguageChanged.Raise();
+  robot.Wait(2);
+  robot.Screenshot("wordsearch-card");
+  robot.OpenTournament(GameName::lexova);
+  for (int use = 0; use < 3; ++use) UseBooster("Booster1");
+  EXPECT_FALSE(IsUsable("Booster1"));
+  for (int board = 0; board < 4; ++board) bot.WinBoard();
+  robot.Screenshot("wordsearch-turkish");
+  EXPECT_EQ(Streak(), "x5");
+}
+
+TEST_F(Lexova, ADuelIsPlayedToItsEnd) {
+  robot.StartAsVeteran();
+  robot.OpenDuel(GameName::lexova);
+  bot.WinBoard();
+  EXPECT_GT(Score(), 0);
+  robot.Minimise(200);
+  bot.PlayRound();
+}
+
 TEST_F(Lexova, TheBotPlaysAWholeRound) {
   Open();
   bot.PlayRound();
+  RecordProperty("score", EndEvent().Get<int>("score"));
   EXPECT_GT(EndEvent().Get<int>("score"), 5000);
   EXPECT_EQ(EndEvent().Get<int>("missed_count"), 0);
 }
