@@ -85,13 +85,14 @@ engine::Routine AnswerState::TeachBooster(BoosterTier tier) {
 }
 
 void AnswerState::OnBoosterClicked(BoosterTier tier) {
+  // Noted at once: it is paid for even if the clock runs out before its effect.
+  game_.run.record.NoteBoosterUse(game_.run.currentQuestion, static_cast<int>(tier));
   switch (tier) {
     case BoosterTier::Tier1Booster:
       boosterFlow_ = ChangeQuestion();
       return;
     case BoosterTier::Tier2Booster:
       OnAnswerClicked(game_.ui.questionCanvas->CorrectCard(), /*isWithBooster=*/true);
-      game_.run.record.NoteBoosterUse(game_.run.currentQuestion, static_cast<int>(tier));
       return;
     case BoosterTier::Tier3Booster:
       boosterFlow_ = FiftyFifty();
@@ -103,7 +104,6 @@ engine::Routine AnswerState::ChangeQuestion() {
   Run& run = game_.run;
   changeBoosterActive_ = true;
   run.boosterUsed = true;
-  run.record.NoteBoosterUse(run.currentQuestion, static_cast<int>(BoosterTier::Tier1Booster));
   game_.ui.boosterManager->DeactivateBoosters();
   engine::Play(game_.ui.tier1BoosterEffect);
   PlatformManager::SetEventSystem(false);
@@ -131,7 +131,6 @@ engine::Routine AnswerState::FiftyFifty() {
 
   PlatformManager::SetEventSystem(true);
   game_.ui.questionCanvas->EliminateOneWrongCard();
-  game_.run.record.NoteBoosterUse(game_.run.currentQuestion, static_cast<int>(BoosterTier::Tier3Booster));
 }
 
 engine::Routine AnswerState::OnTimeExpired() {

@@ -6,7 +6,7 @@ TimeBar {
     id: root
 
     property real lift: 350
-    property color ink: isHurry ? Theme.danger : "white"
+    property color ink: "white"
     readonly property alias scoreLabel: points
 
     objectName: "TimeBar"
@@ -22,7 +22,15 @@ TimeBar {
     scorePop: NumberAnimation { target: points; property: "scale"; to: 1; duration: 350; easing.type: Easing.OutQuad }
     slideOut: NumberAnimation { target: root; property: "lift"; to: 350; duration: 300; easing.type: Easing.OutBack }
 
-    Behavior on ink { ColorAnimation { duration: 200 } }
+    // The hurry strikes at once; an answer's colour fades in.
+    states: [
+        State { name: "failed"; when: root.hasFailed; PropertyChanges { target: root; ink: Theme.danger } },
+        State { name: "hurry"; when: root.isHurry; PropertyChanges { target: root; ink: Theme.danger } }
+    ]
+    transitions: [
+        Transition { to: "failed"; ColorAnimation { duration: 200 } },
+        Transition { from: "hurry"; ColorAnimation { duration: 200 } }
+    ]
 
     component Arc: RadialFill {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -39,8 +39,8 @@ void TimeBar::SetTimeBar(float rate, bool isImmediate) {
 void TimeBar::UpdateQuestionScore(float questionScore) { score = static_cast<int>(std::floor(questionScore)); }
 
 void TimeBar::OnQuestionAnswered(bool isAnswerTrue) {
-  isHurry = !isAnswerTrue;
   hasFailed = !isAnswerTrue;
+  isHurry = false;
 }
 
 void TimeBar::OnTimeExpired() {

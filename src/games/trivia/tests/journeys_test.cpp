@@ -2,6 +2,7 @@
 
 #include "foundation/preferences/player_prefs_manager.h"
 #include "games/trivia/tests/trivia_bot.h"
+#include "games/trivia/tullik_game.h"
 #include "platform/session/platform_game_session_handler.h"
 
 namespace trivia {
@@ -145,7 +146,7 @@ TEST_F(Trivia, OnlyTheFirstWrongAnswerIsRevivedAndNeverATimeOut) {
   EXPECT_EQ(EndEvent().Get<QString>("q_time"), "20");
 }
 
-TEST_F(Trivia, ABoosterIsChargedOnlyWhileAnAnswerIsOpenAndTheBalanceCoversIt) {
+TEST_F(Trivia, ABoosterIsChargedOnlyWhileAnAnswerIsOpen) {
   robot.StartAsVeteran();
   robot.OpenFreeGame(GameName::tullik);
   const double tokens = Tokens();
@@ -165,6 +166,51 @@ TEST_F(Trivia, ABoosterIsChargedOnlyWhileAnAnswerIsOpenAndTheBalanceCoversIt) {
   EXPECT_EQ(EndEvent().Get<QString>("q_booster_use"), "t3,t1");
   EXPECT_EQ(robot.Events().Count(END_EVENT), 1);
   robot.LeaveGameEnd();
+}
+
+TEST_F(Trivia, ASecondBoosterInOneQuestionCannotPassTheUseLimit) {
+  robot.beforeStart = [] {
+    robot::Robot::Services().remoteConfig.published["BoosterSettingsConfig"] = {
+        {"highScoreTournamentUseLimit", 1}, {"totalScoreTournamentUseLimit", 1}, {"freeToPlayUseLimit", 1}};
+  };
+  OpenAsVeteran();
+  const double tokens = Tokens();
+  bot.Pick();
+  robot.Wait(1);
+  robot.Tap("Booster3");
+  robot.Tap("Booster2");
+  robot.Wait(3);
+  EXPECT_TRUE(robot.CanTap(bot.RightCard()));
+  EXPECT_FALSE(robot.WaitFor("Booster2")->property("isUsable").toBool());
+  EXPECT_EQ(Tokens(), tokens - 50);
+}
+
+TEST_F(Trivia, TimeAwayLeavesAGivenAnswerAloneAndLosesNoPaidBooster) {
+  OpenAsVeteran();
+  bot.Pick();
+  robot.Tap(bot.RightCard());
+  robot.Minimise(10);
+  bot.Pick();
+  EXPECT_EQ(Score(), 100);
+
+  robot.Tap("Booster3");
+  robot.Minimise(60);
+  EXPECT_EQ(EndEvent().Get<QString>("q_booster_use"), "0,t3");
+}
+
+TEST_F(Trivia, ADryPoolIsReloadedAndFailingThatTheGameEndsWithItsScore) {
+  OpenAsVeteran();
+  const auto drain = [] {
+    auto* game = static_cast<TullikGame*>(platform::PlatformGameSessionHandler::ReturnGame(GameName::tullik));
+    while (game->Pools().Count(Difficulty::Hard) > 0) game->Pools().ReturnEndlessModeQuestion(Difficulty::Hard);
+  };
+  bot.Climb(1);
+  drain();
+  bot.Climb(1, "Hard");
+
+  drain();
+  robot.Server().Force("POST question", Fault::CutOff(), server::LocalServer::ALWAYS);
+  EXPECT_EQ(EndEvent().Get<int>("score"), 100 + 360);
 }
 
 TEST_F(Trivia, ACleanFreeGameEndsPerfectWithoutTheEndlessMode) {
@@ -189,6 +235,12 @@ TEST_P(Endless, QuittingKeepsItsPointsAndAMissLosesThem) {
   robot.Tap("EndlessPopup/Continue");
   bot.WaitForAnswers();
   robot.WaitUntil("the first tick", [&] { return robot.TextOf("QuestionScore") == "810"; });
+  if (!isRight) {
+    const double tokens = Tokens();
+    robot.Tap("Booster3");
+    robot.Wait(1.5f);
+    EXPECT_EQ(Tokens(), tokens - 50) << "boosters cost here too";
+  }
   bot.Answer(isRight);
   if (isRight) robot.Tap("EndlessPopup/Quit");
 
