@@ -13,7 +13,8 @@ using foundation::GameName;
 // Plays the whole app.
 class Robot : public ServedRig {
  public:
-  using ServedRig::ServedRig;
+  // The exchange's task list and reminder stay out of its way, unless a test sets exchange.isPromoted again.
+  explicit Robot(std::uint64_t seed = 1) : ServedRig(seed) { settings["exchange"]["isPromoted"] = false; }
 
   // Opens the app, as a tap on its icon would, and does not wait for anything.
   void Start() override;

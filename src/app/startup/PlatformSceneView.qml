@@ -1,5 +1,6 @@
 import QtQuick
 import Zinto.App
+import Zinto.Campaigns
 import Zinto.Hub
 import Zinto.Rewards
 import Zinto.Wallet
@@ -23,6 +24,7 @@ PlatformScene {
         PlatformTournamentCanvasView { id: tournaments }
         TournamentGameCanvasView { id: tournament }
         PlatformGamesCanvasView { id: games }
+        PlatformCashbackCanvasView { id: cashback }
 
         PlatformWalletCanvasView { id: wallet }
         PlatformBottomCanvasView { id: bottomBar }
@@ -38,6 +40,8 @@ PlatformScene {
         SurveyPanelView { id: survey }
         GoogleSignInCanvasView { id: signIn }
         BinanceReminderCanvasView { id: reminder }
+        CampaignCoinPromotionCanvasView { id: coinPromotion }
+        CampaignTaskManager { id: taskPage; anchors.fill: parent }
 
         // Their handlers.
         UIManagerShop { platformShopCanvas: shop }
@@ -50,5 +54,7 @@ PlatformScene {
         UIManagerSurvey { surveyPanel: survey }
         UIManagerSignIn { googleSignInCanvas: signIn }
         UIManagerBinanceReminder { binanceReminderCanvas: reminder }
+        UIManagerCashback { platformCashbackCanvas: cashback; campaignCoinPromotionCanvas: coinPromotion }
+        UIManagerC2ATask { campaignTaskManager: taskPage; platformGamesCanvas: games }
     }
 }

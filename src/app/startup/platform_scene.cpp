@@ -1,6 +1,7 @@
 #include "app/startup/platform_scene.h"
 
 #include "app/startup/init_manager.h"
+#include "campaigns/nudges/nudges.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/attribution/adjust_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
@@ -46,6 +47,7 @@ void PlatformScene::OnPlatformSceneActivatedDone() {
   PlayerPrefsManager::SetEnteredSessionCount(PlayerPrefsManager::EnteredSessionCount() + 1);
   PlayerPrefsManager::SetSessionEnteredGameCount(0);
   uiManager->OnPlatformInitializationCompleted();
+  campaigns::CampaignsReminder::Initialize();
   foundation::AnalyticsManager::SendEvent(foundation::AnalyticsUtility::PlatformSessionStartEventName);
   AdjustManager::SendAdjustEvent(AdjustEventType::pltf_session_start);
 }

@@ -6,6 +6,7 @@
 #include "backend/api/zinto_client_api.h"
 #include "backend/kit/corvane_client_api.h"
 #include "backend/sign_in/backend_manager.h"
+#include "campaigns/nudges/nudges.h"
 #include "foundation/attribution/adjust_manager.h"
 #include "foundation/services/engine_services_manager.h"
 #include "foundation/services/facebook_manager.h"
@@ -47,6 +48,7 @@ void ConnectFloors() {
   overlays::Install();
   tasks::GameTaskManager::Install();
   ads::AdsManager::Install();
+  campaigns::Install();
   PlatformManager::Install(MakeGames());
   PlatformManager::OnPlatformStateChanged.Listen(App(), &overlays::PopupManager::OnPlatformStateChanged);
   ConnectServices();

@@ -27,6 +27,7 @@ class RemoteConfig : public testing::Test {
 TEST_F(RemoteConfig, ThePublishedOneIsWholeAndSettingsAreLaidOverIt) {
   rig.localAddress = "http://localhost:1";
   rig.settings["services"]["standIns"]["remoteConfig"]["GameReviveZintoFee"] = 50;
+  rig.settings["services"]["standIns"]["remoteConfig"]["BinanceCoinPromotionConfig"]["isActive"] = true;
   rig.Restart();
   const RemoteConfigRecords& records = Fetch();
   EXPECT_EQ(Service().published.size(), 21);

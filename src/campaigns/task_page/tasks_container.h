@@ -1,0 +1,79 @@
+#pragma once
+
+#include "backend/api/models/campaigns.h"
+#include "campaigns/elements/base_task_element.h"
+#include "engine/scene/bitmap.h"
+
+namespace campaigns {
+
+// One face of the task page. It keeps the elements it has made, and uses them again.
+class TasksContainer : public engine::Component {
+  Q_OBJECT
+  QML_ANONYMOUS
+  SHOWN(bool, isLoading)
+  SHOWN(bool, showsCloseButton)
+  SHOWN(int, taskCount)
+  AUTHORED(QQuickItem*, elementsContainer)
+  AUTHORED(ui::Button*, closeButton)
+
+ public:
+  virtual void Activate();
+  void Deactivate();
+  // What its close button does.
+  virtual void Close() = 0;
+  // Empties the list, and fills it from fresh statuses.
+  engine::Routine RearrangeOnClaim();
+  virtual void SmoothSnapTo(QQuickItem* /*target*/) {}
+
+ protected:
+  void OnCreated() override { closeButton->OnClick.Listen(this, &TasksContainer::Close); }
+  virtual engine::Routine ArrangeRelatedTaskObjects() = 0;
+  void CreateTaskElements(const tasks::BoundTasks& bound);
+  void ActivateTaskElement(const tasks::BoundTask& bound, tasks::TaskType look);
+
+ private:
+  BaseTaskElement* GetTaskElement(tasks::TaskType look);
+  void DeactivateElements();
+
+  std::multimap<tasks::TaskType, QPointer<BaseTaskElement>> cachedElements_;
+  std::multimap<tasks::TaskType, QPointer<BaseTaskElement>> activeElements_;
+};
+
+class C2ATasksContainer : public campaigns::TasksContainer {
+  Q_OBJECT
+  QML_ELEMENT
+  AUTHORED(QQuickItem*, scrollRect)
+
+ public:
+  void Close() override;
+  void SmoothSnapTo(QQuickItem* target) override;
+
+ protected:
+  engine::Routine ArrangeRelatedTaskObjects() override;
+};
+
+class CashbackTasksContainer : public campaigns::TasksContainer {
+  Q_OBJECT
+  QML_ELEMENT
+  SHOWN(QString, brandName)
+  SHOWN(QString, earnAmount)
+  SHOWN(bool, isCashback)
+  // False while the picture is still the last brand's.
+  SHOWN(bool, hasTitleImage)
+  AUTHORED(engine::Bitmap*, titleImage)
+  AUTHORED(QObject*, slideIn)
+
+ public:
+  void Activate() override;
+  void Close() override;
+
+ protected:
+  engine::Routine ArrangeRelatedTaskObjects() override;
+
+ private:
+  engine::Routine LoadTitleImage();
+
+  backend::Campaign campaign_;
+};
+
+}  // namespace campaigns
