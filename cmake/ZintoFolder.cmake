@@ -30,6 +30,11 @@ function(zinto_folder name)
   zinto_use_folders(${target} PUBLIC ${arg_USES})
   target_precompile_headers(${target} REUSE_FROM zinto_pch)
   set_target_properties(${target} PROPERTIES AUTOMOC ON)
+  # moc watches only the headers that it already knows, so a new one must wake it.
+  if(NOT "${sources}" STREQUAL "$CACHE{${target}_SOURCES}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    set(${target}_SOURCES "${sources}" CACHE INTERNAL "")
+  endif()
   set_property(GLOBAL APPEND PROPERTY ZINTO_FOLDERS ${name})
 
   _zinto_qml_module(${target} ${module} "${sources}" "${arg_USES}")
