@@ -1,0 +1,97 @@
+import QtQuick
+import Zinto.Cube
+import Zinto.Platform
+import Zinto.Ui
+
+ParentGameManager {
+    id: root
+
+    objectName: "Cube"
+    anchors.fill: parent
+    scene: table
+    boosterManager: boosters
+    startGameCanvas: start
+    onboardingCanvas: onboarding
+    moneyCanvas: money
+    guide: lesson
+    settingsButton: hud.pauseButton
+    gameEndParticle: confetti
+
+    onMaximumReachedNumberChanged: banner.play()
+
+    GameAmbiencePlayer { ambienceSoundGroup: "Cube/ambience" }
+    Backdrop { anchors.fill: parent; topColor: "#1553b8"; bottomColor: "#0d1446" }
+    TableSceneView { id: table }
+
+    EdgeAlert {
+        visible: root.isTimeShort && !root.isOver
+
+        SequentialAnimation on opacity {
+            running: root.isTimeShort && !root.isOver
+            loops: Animation.Infinite
+            NumberAnimation { to: 0.55; duration: 600 }
+            NumberAnimation { to: 0.2; duration: 600 }
+        }
+    }
+
+    GameHud { id: hud; score: root.score; time: root.time; urgent: root.isTimeShort; color: Theme.info }
+
+    ProgressBar {
+        objectName: "Streak"
+        x: 250
+        y: hud.height + 52
+        width: 530
+        height: 40
+        value: root.streak
+        opacity: root.showsStreak ? 1 : 0
+
+        Behavior on opacity { NumberAnimation { duration: 1000 } }
+
+        CubeBadge { x: parent.width - 10; anchors.verticalCenter: parent.verticalCenter; size: 76; face: "dollar"; rotation: 10 }
+    }
+
+    CubeBoosterManagerView { id: boosters }
+    MaximumBanner { id: banner; number: root.maximumReachedNumber }
+    TutorialGuideView { id: lesson; objectName: "Lesson" }
+
+    TapPanelView {
+        id: start
+        objectName: "Start"
+        title: "Cube/Name"
+        text: "Cube/StartText"
+        prompt: "Cube/TapToStart"
+
+        CubeCardArt { anchors.centerIn: parent; width: 640; height: 460 }
+    }
+
+    TapPanelView {
+        id: onboarding
+        objectName: "Onboarding"
+        title: "Cube/HowTitle"
+        text: "Cube/HowText"
+
+        Row {
+            anchors.centerIn: parent
+            spacing: 24
+
+            CubeBadge { face: "2" }
+            Label { height: 200; text: "+"; size: 110 }
+            CubeBadge { face: "2" }
+            Label { height: 200; text: "="; size: 110 }
+            CubeBadge { face: "4" }
+        }
+    }
+
+    TapPanelView {
+        id: money
+        objectName: "MoneyPanel"
+        title: "Cube/MoneyTitle"
+        text: "Cube/MoneyText"
+        activateButtonTime: 2.5
+
+        CubeBadge { anchors.centerIn: parent; size: 320; face: "dollar"; rotation: -8 }
+    }
+
+    GameEndCanvas { visible: root.isOver; score: root.score; maximum: root.maximumReachedNumber; onCheered: confetti.play() }
+    Confetti { id: confetti }
+}

@@ -1,0 +1,169 @@
+#include "games/cube/cube_game.h"
+
+#include "audio/sounds.h"
+#include "backend/sign_in/backend_manager.h"
+#include "engine/scene/items.h"
+#include "engine/text/date_text.h"
+#include "engine/time/clock.h"
+#include "foundation/haptics/haptic_manager.h"
+#include "foundation/preferences/player_prefs_manager.h"
+#include "platform/games/game.h"
+#include "platform/money/conditional_reward_manager.h"
+#include "platform/session/platform_game_session_handler.h"
+
+namespace cube {
+namespace {
+
+using foundation::GameEndFailType;
+using foundation::GameEndStatus;
+using foundation::HapticManager;
+using foundation::HapticType;
+using platform::ConditionalRewardManager;
+using Sessions = platform::PlatformGameSessionHandler;
+
+constexpr auto GAME = foundation::GameName::k2048;
+constexpr float MONEY_PER_NUMBER = 0.1f;
+
+}  // namespace
+
+void ParentGameManager::OnStarted() {
+  const bool isFirstGame = !foundation::PlayerPrefsManager::IsGameTutorialAndOneBoosterTutorialDone(GAME);
+  totalGameTime_ = Sessions::ReturnGame(GAME)->ReturnGameDuration();
+  if (totalGameTime_ >= 0) clock_.emplace(totalGameTime_);
+
+  table_.emplace(engine::PlayRandom(), isFirstGame);
+  table_->OnEffect.Listen(this, &ParentGameManager::OnEffect);
+  table_->OnMaximumNumberReach.Listen(this, [this](int number) { maximumReachedNumber = number; });
+  table_->OnEndLineCrossed.Listen(this, [this] { OfferRevive(GameEndStatus::fail); });
+  table_->OnBoosterActuallyUsed.Listen(boosterManager.data(), &CubeBoosterManager::OnBoosterActuallyUsed);
+  table_->OnActivateCube.Listen(this, [this] { ++cubesHandedOut_; });
+  table_->OnThrow.Listen(this, [this] {
+    table_->diceCount == 1 ? boosterManager->GameStartActivateBoosters() : boosterManager->ActivateCheckBoosters();
+  });
+  boosterManager->OnBoosterClick.Listen(this, [this](Booster booster) { table_->ChooseBooster(booster); });
+  settingsButton->OnClick.Listen(this, &ParentGameManager::OnSettingsPressed);
+
+  engine::input::SetMultiTouch(false);
+  engine::input::OnTouch.Listen(this, [this](engine::input::Touch touch) { input_.OnTouch(touch, *table_); });
+  StartGame(isFirstGame);
+}
+
+engine::Routine ParentGameManager::StartGame(bool isFirstGame) {
+  const auto isMoneyEarnAvailable = ConditionalRewardManager::CheckConditionalRewardAvailability(GAME);
+  co_await startGameCanvas->Show();
+  isMoneyEarnAvailable.Then(this, [this](bool isAvailable) { showsStreak = isAvailable; });
+  co_await Seconds(0.1f);
+  table_->SetStopped(Stop::StartPanel, false);
+  if (isFirstGame) Onboard();
+  TeachBoosters();
+}
+
+void ParentGameManager::OnFrame() {
+  const float seconds = engine::clock::DeltaTime();
+  const bool wasSweeping = scene->isSweeping;
+  input_.Update(*table_, seconds);
+  table_->Advance(seconds);
+  CountdownTime(seconds);
+  if (table_->IsGamePlaying()) streakController_.Advance(seconds);
+
+  score = table_->score;
+  streak = streakController_.Value();
+  scene->bombTilt = input_.BombTilt();
+  scene->Show(*table_);
+  if (wasSweeping && !scene->isSweeping) boosterManager->ActivateCheckBoosters();
+}
+
+void ParentGameManager::CountdownTime(float seconds) {
+  if (!clock_) return;
+  time = engine::MinutesText(clock_->WholeSeconds());
+  // The pause panel does not stop the clock.
+  const bool counts = table_->IsGamePlaying() || table_->IsStoppedBy(Stop::Pause);
+  if (!counts || table_->diceCount == 0 || table_->IsStoppedBy(Stop::End)) return;
+
+  if (clock_->Advance(seconds)) OfferRevive(GameEndStatus::timeover);
+  if (isTimeShort || clock_->Remaining() > timeAlertStartTime) return;
+  isTimeShort = true;
+  audio::Sound("Cube/countdown").Play();
+}
+
+void ParentGameManager::OnEffect(Effect effect, QVector3D point, int number) {
+  scene->PlayEffect(effect, point, number);
+  if (effect == Effect::Dollar) {
+    ConditionalRewardManager::EarnConditionalReward(
+        GAME, 0,
+        {.particleSpawnPosition = engine::ToCanvas(scene, scene->Project(point)),
+         .currentBalance = backend::BackendManager::UserSoftDollarBalance()},
+        static_cast<float>(number) * MONEY_PER_NUMBER);
+  }
+  const bool isMerge = effect == Effect::Merge || effect == Effect::MergyMerge;
+  if (isMerge && showsStreak && streakController_.IncreaseStreakSliderPoint()) FillStreakBar();
+}
+
+engine::Routine ParentGameManager::FillStreakBar() {
+  audio::Sound("Cube/combo_bar").Play();
+  if (co_await ConditionalRewardManager::CheckConditionalRewardAvailability(GAME)) table_->RequestDollarCube();
+}
+
+engine::Routine ParentGameManager::OfferRevive(GameEndStatus status) {
+  const bool isTimeOver = status == GameEndStatus::timeover;
+  table_->SetStopped(Stop::End, true);
+  if (co_await CheckGameEndRevive(isTimeOver ? GameEndFailType::K2048TimeRevive : GameEndFailType::K2048FailRevive)) {
+    if (isTimeOver) clock_->Add(Sessions::ReturnGameReviveExtraTime(GAME));
+    co_await Seconds(0.1f);
+    table_->SetStopped(Stop::End, false);
+    co_return;
+  }
+
+  if (!isTimeOver) table_->ReturnSelectedCube();
+  Play(gameEndParticle);
+  co_await Seconds(isTimeOver ? 0.5f : countdownTime);
+  GameOver(status);
+}
+
+void ParentGameManager::GameOver(GameEndStatus status) {
+  if (std::exchange(isHandedOver_, true)) return;
+  HapticManager::CallHaptic(HapticType::Failure);
+  audio::Sound("Cube/game_over").Play();
+  table_->GameOver();
+  boosterManager->GameEndDeactivateBoosters();
+  if (status == GameEndStatus::timeover) OnGameTimeEnd();
+  settingsButton->SetInteractable(false);
+  score = table_->score;
+  isOver = true;
+  OnGameEnd(status, gameEndDelay);
+}
+
+void ParentGameManager::OnSettingsPressed() {
+  if (table_->IsStoppedBy(Stop::Pause) || table_->IsStoppedBy(Stop::End)) return;
+  table_->SetStopped(Stop::Pause, true);
+  BasePlatformGame::OnSettingsPressed();
+  HapticManager::CallHaptic(HapticType::Selection);
+}
+
+void ParentGameManager::OnSettingsCanvasClosed() {
+  engine::DelayedCall(this, 0.1f, [this] { table_->SetStopped(Stop::Pause, false); });
+}
+
+void ParentGameManager::OnPlatformResumed(float elapsedSeconds) {
+  if (clock_) clock_->Take(elapsedSeconds);
+}
+
+void ParentGameManager::OnExitFromSettings(int shownScore) {
+  if (std::exchange(isHandedOver_, true)) return;
+  StopAllRoutines();
+  table_->GameOver();
+  BasePlatformGame::OnExitFromSettings(shownScore);
+}
+
+void ParentGameManager::SendGameDataToAnalytics(GameEndStatus status) {
+  const float gameTime = clock_ && table_->diceCount > 0 ? totalGameTime_ - clock_->Remaining() : 0;
+  Sessions::SendGameEndEvent(status, {
+                                         {"score", table_->score},
+                                         {"max_dice", table_->maximumReachedNumber},
+                                         {"merge_count", table_->mergeCount},
+                                         {"dice_throw", table_->diceCount},
+                                         {"game_duration", static_cast<int>(gameTime)},
+                                     });
+}
+
+}  // namespace cube

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QtQuick3D/QQuick3DGeometry>
+
+namespace cube {
+
+// A cube of side 1 with soft edges. Each face shows the whole texture.
+class RoundedCube : public QQuick3DGeometry {
+ public:
+  RoundedCube();
+};
+
+}  // namespace cube
