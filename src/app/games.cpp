@@ -8,7 +8,7 @@ namespace app {
 std::vector<platform::Game*> MakeGames() {
   return {
       new wordsearch::LexovaGame,  new trivia::TullikGame,      new platform::WordGame("Wordblock"),
-      new platform::Game("Trade"), new platform::Game("Bingo"),
+      new platform::Game("Trade"), new platform::Game("Bingo"), new platform::Game("Cube"),
   };
 }
 
