@@ -92,15 +92,19 @@ TEST(Startup, SpeaksTheChosenLanguageFromTheLoadingScreenOn) {
   robot.Tap("LanguageOption1");
   robot.Wait(2);
 
+  robot.Restart();
+  robot.WaitFor(Term("Loading/PlayTitle"));
+  EXPECT_EQ(engine::terms::Current().code, "tr");
+  robot.Wait(0.5f);
+  robot.Screenshot("loading-tr");
+  robot.WaitForHub();
+
   robot.Server().SetVersionVerdict(server::VersionVerdict::Offered);
   robot.Restart();
   robot.WaitFor(Term("Update/Offered"));
-  EXPECT_EQ(engine::terms::Current().code, "tr");
   robot.Wait(1);
   robot.Screenshot("update-offered-tr");
   robot.Tap("UpdatePrompt/Close");
-  robot.Wait(1.5f);
-  robot.Screenshot("loading-tr");
   robot.WaitForHub();
 
   engine::Device::Current().isNetworkReachable = false;
