@@ -167,6 +167,34 @@ TEST_F(WholeApp, TheWalletTravelsEncryptedAndTheFourthDuelCostsTokens) {
   EXPECT_EQ(Tokens(), before - 10);
 }
 
+TEST_F(WholeApp, TheThirdFreePlayBringsTheCurtainAndOneRevive) {
+  robot.StartAsVeteran(0);
+  for (int play = 1; play <= 3; ++play) {
+    if (play == 3) {
+      robot.Server().SetWallet({.zinto = 200});
+      Debug("UpdateUserWallet");
+    }
+    robot.Tap("Card_bingo");
+    robot.Tap("EntryPanel/Play");
+    bool hasCurtain = false;
+    robot.WaitUntil("the game", [&] {
+      hasCurtain = hasCurtain || robot.Sees("GameLoading");
+      return robot.IsInGame();
+    });
+    EXPECT_EQ(hasCurtain, play == 3) << "play " << play;
+    if (play < 3) QuitTheGame();
+  }
+
+  robot.Minimise(300);
+  robot.WaitFor("Revive");
+  EXPECT_EQ(robot.TextOf("Revive/Fee"), "200");
+  robot.Tap("Revive/Tokens");
+  robot.WaitUntilGone("Revive");
+  EXPECT_EQ(robot.Server().Wallet().zinto.ToDouble(), 0);
+  robot.WaitFor("Bingo/GameOver", 40);
+  EXPECT_FALSE(robot.Sees("Revive"));
+}
+
 TEST_F(WholeApp, AScratchCardWithoutItsLimitsOrItsValueIsNeitherSpentNorShown) {
   robot.StartAsVeteran();
   robot.Server().Purchase("small_multiplier");
