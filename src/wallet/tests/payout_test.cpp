@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "backend/api/zinto_client_api.h"
 #include "backend/providers/earnings_history_provider.h"
 #include "backend/sign_in/backend_manager.h"
 #include "engine/io/preferences.h"
@@ -166,6 +167,14 @@ TEST_F(Payout, TheBankPaysOnlyToAnAccountThatTheBackendAccepted) {
   robot.WaitFor(robot::Term("History/Pending"));
   robot.Screenshot("payout_bank");
   EXPECT_EQ(Sent("transactions/"), 1);
+
+  // The pending payout holds back the next, which the page judges when it is shown.
+  robot.Server().Credit(Currency::SoftDollar, 20);
+  robot.Await(backend::ZintoClientApi::GetUserWallet({}));
+  robot.Tap("Bank/Back");
+  robot.Tap("Method_Zıve Duvod");
+  EXPECT_EQ(robot.TextOf("Bank/Balance"), "$20");
+  EXPECT_FALSE(IsOn("Bank/Transfer"));
 }
 
 TEST_F(Payout, ABankLinkedInTheWebViewGetsACardAtTheNextFetch) {
@@ -230,6 +239,9 @@ TEST_F(Payout, TheHistoryGrowsByOnePageAtEachPull) {
     }
     EXPECT_EQ(rowCount(), std::min(before + 10, 25));
   }
+  robot.Drag({540, 1350}, {540, 550}, 0.6f);
+  robot.Wait(2);
+  EXPECT_EQ(rowCount(), 25);
 
   robot.Tap("OpenWallet");
   robot.WaitUntilGone("MoneyHistory");

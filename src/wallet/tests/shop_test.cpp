@@ -130,6 +130,26 @@ TEST_F(Shop, DeliversAnUnreportedPurchaseAtTheNextStart) {
   EXPECT_THAT(Robot::Services().store.Unconfirmed(), testing::IsEmpty());
 }
 
+TEST_F(Shop, RestoresWhatWasPaidForAndNotDeliveredOnlyOnce) {
+  OpenShop();
+  const auto before = Wallet().Zinto;
+  robot.Server().Force("iap/purchase", server::Fault::CutOff(), 4);
+  Buy("small_size_zinto/Buy", "Shop/PurchaseFail");
+
+  IapManager::RestorePurchase();
+  IapManager::RestorePurchase();
+  robot.WaitUntil("the tokens", [&] { return Wallet().Zinto == before + 500; });
+  robot.Wait(1);
+  EXPECT_EQ(Wallet().Zinto, before + 500);
+  EXPECT_EQ(robot.Server().Requests("iap/purchase").size(), 5u);
+  EXPECT_TRUE(Robot::Events().Last("pltf_shop_item_purchase").Get<bool>("isRestore"));
+  EXPECT_TRUE(robot.HasLogged("RestorePurchases continuing: True"));
+  EXPECT_THAT(Robot::Services().store.Unconfirmed(), testing::IsEmpty());
+  EXPECT_FALSE(robot.Sees("ShopPayment"));
+  while (overlays::PopupManager::IsShowingPopup()) robot.Tap("Ok");
+  robot.Tap("BottomBar/Games");
+}
+
 TEST_F(Shop, ReportsSuccessWhenOnlyTheWalletCannotBeRead) {
   OpenShop();
   robot.Server().Force("wallet/", server::Fault::CutOff());

@@ -29,6 +29,11 @@ class BasePaymentTransferButtonController : public engine::Component {
  public:
   static inline engine::Event<const backend::ErrorCommon&> OnTransferFailed;
 
+  // No flow calls these three.
+  void OnTransferRequestLimited() { OnTransactionRequestCompleted(); }
+  void OnHistoryUpdated() { CheckTransferButton(); }
+  void OnTransferRequestClicked();
+
  protected:
   void OnEnabled() override;
 
@@ -40,11 +45,14 @@ class BasePaymentTransferButtonController : public engine::Component {
   engine::Task<> CheckTransferButton();
   engine::Task<> TransferButtonAction();
   engine::Task<> Withdraw(backend::PaymentMethodResponse method);
-  float ReturnWithdrawLimit(bool hasPaymentHistory) const;
+  void OnTransactionRequestCompleted();
+  float ReturnWithdrawLimit() const;
   void OnTransferRequestSuccess(const backend::PaymentMethodResponse& method,
                                 const backend::CreateTransactionResponse& response);
   void OnTransferRequestFailed(const backend::PaymentMethodResponse& method, const backend::ErrorCommon& error);
 
+  // The payouts of the last 40 weeks that the last attempt found. The first payout has a minimum of its own.
+  int PaymentHistoryLength = 0;
   bool isTransferring_ = false;
 };
 
