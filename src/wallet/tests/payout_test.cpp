@@ -194,6 +194,20 @@ TEST_F(Payout, ABankLinkedInTheWebViewGetsACardAtTheNextFetch) {
   EXPECT_EQ(robot.TextOf("LinkedBank/Balance"), "$0");
 }
 
+TEST_F(Payout, ARefusedBankLinkLogsNoTokenAndLiftsTheWait) {
+  robot.StartAsVeteran();
+  robot.Server().Force("wallet/link/payment_method", Fault::Refuse(18006));
+  const auto data = WebViewMediator::ParsePlaidLink(
+      "zinto://done?public_token=public-secret-1&account_id=acc-9&institution_id=ins_3");
+  WebViewMediator::SendDataToCorvane(data);
+  robot.Await(WebViewMediator::SendDataToZintoBackend(data));
+  robot.Wait(0.5f);
+  EXPECT_TRUE(robot.HasLogged("SendDataToZintoBackend: ins_3"));
+  EXPECT_FALSE(robot.HasLogged("public-secret-1"));
+  EXPECT_FALSE(robot.Sees("WaitOverlay"));
+  EXPECT_EQ(robot.Server().Requests("wallet/link/payment_method").size(), 1u);
+}
+
 TEST_F(Payout, TheListRecoversFromAFailedFetch) {
   robot.Server().Force("wallet/payment_methods/", Fault::Refuse(10806), server::LocalServer::ALWAYS);
   robot.StartAsVeteran();
