@@ -200,6 +200,21 @@ TEST_F(Shop, TicksSubscriptionsAndLocksTheirSiblings) {
   robot.Screenshot("shop_no_ads_tr");
 }
 
+TEST_F(Shop, ANoAdsPackThatRunsOutTurnsItsReadoutOff) {
+  OpenShop();
+  Buy("small_size_noads/Buy");
+  const auto isRunning = [&] { return robot.WaitFor("NoAdsTime")->property("isRunning").toBool(); };
+  robot.WaitUntil("the time left", isRunning);
+  EXPECT_TRUE(robot.TextOf("NoAdsTime").startsWith("23:59:"));
+
+  robot.Clock().Advance(24 * 3600 - 2);
+  robot.Wait(1);
+  EXPECT_TRUE(isRunning());
+  robot.Wait(2);
+  EXPECT_FALSE(isRunning());
+  EXPECT_EQ(robot.TextOf("NoAdsTime"), engine::terms::Text("Shop/Off"));
+}
+
 TEST_F(Shop, PaysTokensForAnAdOrACredit) {
   OpenShop();
   for (int page = 1; page < 4; ++page) {
