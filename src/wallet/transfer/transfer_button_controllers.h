@@ -10,12 +10,17 @@ namespace wallet {
 class TransferButton : public engine::Component {
   Q_OBJECT
   QML_ELEMENT
+  Q_PROPERTY(QString limitTerm READ LimitTerm CONSTANT)
   SHOWN(bool, isLoading)
   SHOWN(QString, minimum)
   AUTHORED(ui::Button*, button)
   AUTHORED(QObject*, limitWarning)
 
  public:
+  // With the minimum as its argument.
+  static constexpr char TransferMinLimitTextKey[] = "Wallet/CommonTransferMinLimitText";
+  static QString LimitTerm() { return TransferMinLimitTextKey; }
+
   // Over when the warning has faded.
   engine::Task<> ActivateTransferLimitText(float minLimit);
 };
