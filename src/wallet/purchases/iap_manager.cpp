@@ -50,8 +50,7 @@ engine::Task<> GetIapProducts() {
   for (int retry = 0;; ++retry) {
     if (const auto items = co_await backend::IapProductItemsStatus::ReturnIapProductItems(); items && !items->empty()) {
       for (const backend::IapProductItem& item : *items) {
-        if (ShopTypeId* product = First(&ShopTypeId::shopId, item.ProductId))
-          product->iapProductItemList.push_back(item);
+        if (ShopTypeId* product = First(&ShopTypeId::shopId, item.ProductId)) product->AddIapProductItem(item);
       }
       co_return;
     }
@@ -62,7 +61,7 @@ engine::Task<> GetIapProducts() {
 
 void OnInitialized() {
   State().isInitialized = true;
-  for (ShopTypeId& item : State().shopTypeIds) item.Product = Store().ProductWithId(item.shopId);
+  for (ShopTypeId& item : State().shopTypeIds) item.AddIapProduct(Store().ProductWithId(item.shopId));
   IapManager::OnItemsInitialized.Raise();
 }
 
@@ -141,6 +140,14 @@ void OnShopPaymentClosed() {
   if (State().isLastClickedProductPurchased && State().clickedItem) State().clickedItem->PlayPurchaseAnimation();
 }
 
+void OnIapStarted(const ShopTypeId& item) {
+  State().isPurchaseClicked = true;
+  State().isLastClickedProductPurchased = false;
+  PlatformManager::SetEventSystem(false);
+  platform::Navigator::Current().OpenShopPaymentCanvas({engine::App(), &OnShopPaymentClosed});
+  Store().InitiatePurchase(item.shopId);
+}
+
 }  // namespace
 
 void IapManager::InitializePurchasing() {
@@ -173,11 +180,7 @@ void IapManager::BuyIapItem(IPurchasable* item) {
     return OnIapResultedAction.Raise(item->ShopType(), false);
   }
 
-  state.isPurchaseClicked = true;
-  state.isLastClickedProductPurchased = false;
-  PlatformManager::SetEventSystem(false);
-  platform::Navigator::Current().OpenShopPaymentCanvas({engine::App(), &OnShopPaymentClosed});
-  Store().InitiatePurchase(state.clicked->shopId);
+  OnIapStarted(*state.clicked);
 }
 
 void IapManager::RestorePurchase() {
