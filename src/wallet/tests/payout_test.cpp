@@ -206,6 +206,17 @@ TEST_F(Payout, ARefusedBankLinkLogsNoTokenAndLiftsTheWait) {
   EXPECT_FALSE(robot.HasLogged("public-secret-1"));
   EXPECT_FALSE(robot.Sees("WaitOverlay"));
   EXPECT_EQ(robot.Server().Requests("wallet/link/payment_method").size(), 1u);
+
+  // A second opening takes the place of the first, and the way back closes it without a word of its address.
+  auto& view = robot.Services().webView;
+  const QString page = QString::fromStdString(robot.Server().BaseUrl()) + "api/v1/views/lightingText";
+  WebViewMediator::OpenPlaid(page);
+  WebViewMediator::OpenPlaid(page);
+  robot.WaitUntil("the page", [&] { return view.Page() != nullptr; });
+  view.Navigate(QUrl("zinto://bank-link?status=linked&public_token=public-secret-2"));
+  EXPECT_FALSE(view.IsOpen());
+  EXPECT_TRUE(robot.HasLogged("message scheme: zinto!"));
+  EXPECT_FALSE(robot.HasLogged("public-secret-2"));
 }
 
 TEST_F(Payout, TheListRecoversFromAFailedFetch) {
