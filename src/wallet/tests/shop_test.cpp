@@ -215,6 +215,19 @@ TEST_F(Shop, ANoAdsPackThatRunsOutTurnsItsReadoutOff) {
   EXPECT_EQ(robot.TextOf("NoAdsTime"), engine::terms::Text("Shop/Off"));
 }
 
+TEST_F(Shop, ASwipeCutShortByAnotherTabLeavesTheArrowsWorking) {
+  OpenShop();
+  const QPointF centre = robot.CentreOf("small_multiplier");
+  robot.Tap("Multipliers/Right");
+  robot.Tap("BottomBar/Games");
+  robot.Tap("BottomBar/Shop");
+  robot.Wait(0.5f);
+  EXPECT_EQ(robot.CentreOf("small_multiplier"), centre);
+  robot.Tap("Multipliers/Right");
+  robot.Wait(0.5f);
+  EXPECT_EQ(robot.CentreOf("medium_multiplier"), centre);
+}
+
 TEST_F(Shop, PaysTokensForAnAdOrACredit) {
   OpenShop();
   for (int page = 1; page < 4; ++page) {
