@@ -280,11 +280,17 @@ TEST_F(Shop, SpacesItsOffersByTheGamesPlayed) {
   };
 
   EXPECT_TRUE(dismiss("first_time_welcome_pack"));
+  // A later sign-in offers the opening pack again, and arms nothing twice.
+  backend::ZintoClientApi::OnClientAuthenticated.Raise();
+  EXPECT_TRUE(dismiss("first_time_welcome_pack"));
+  EXPECT_FALSE(dismiss("first_time_welcome_pack"));
   for (int game = 0; game < 5; ++game) {
     ads::AdsManager::OnInterAdsShowed.Raise();
     EXPECT_EQ(dismiss("small_size_noads"), game % 4 == 0) << game;
+    EXPECT_FALSE(dismiss("small_size_noads")) << game;
     platform::PlatformGameSessionHandler::OnGameEnd.Raise(0);
     EXPECT_EQ(dismiss("small_multiplier"), game % 3 == 0) << game;
+    EXPECT_FALSE(dismiss("small_multiplier")) << game;
   }
   platform::PlatformManager::OnZintoInsufficientForGame();
   EXPECT_TRUE(dismiss("small_size_zinto"));
