@@ -112,7 +112,19 @@ TEST_F(Payout, AGuestGetsTheMoneyToTheExchange) {
 TEST_F(Payout, AFailedTransferKeepsTheMoneyAndGivesInputBack) {
   StartWith(20);
   LinkGoogle();
-  LinkPayId("108060000");
+  // A link that gets no answer leaves the page as it was.
+  robot.Server().Force("wallet/link/payment_method", Fault::CutOff());
+  robot.Tap("Exchange/Transfer");
+  robot.Tap("HaveAccount");
+  robot.Tap("PayId");
+  robot.Type("108060000");
+  robot.PressKey(Qt::Key_Return);
+  robot.WaitUntil("the failure", [&] { return robot.Events().Count("pltf_wallet_binance_link_complete") == 1; });
+  EXPECT_EQ(robot.Events().Last("pltf_wallet_binance_link_complete").Get<QString>("issuccess"), "False");
+  robot.Wait(1);
+  if (robot.Sees("Ok")) ClosePopup();
+  robot.Tap("LinkPage/Link");
+  robot.WaitUntilGone("LinkPage");
 
   robot.Server().Force("transactions/", Fault::CutOff());
   robot.Tap("Transfer");
