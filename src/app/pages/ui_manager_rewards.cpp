@@ -28,7 +28,6 @@ void UIManagerRewards::Initialize() {
   DailyRewardsManager::OnClaimableDayExist.Listen(gift, [gift](bool exists) { gift->hasBadge = exists; });
   platformGamesCanvas->OnDailyRewardActivateRequested.Listen(
       this, [] { DailyRewardsManager::OnDailyRewardActivateRequested.Raise(); });
-  dailyRewardsManager->Initialize();
 
   RewardIcon* jackpot = AddIcon(Ui().platformTopCanvas->jackpotSlot, "JackpotIcon", "🎰");
   jackpot->button->OnClick.Listen(jackpotManager.data(), &JackpotManager::ActivateCanvas);

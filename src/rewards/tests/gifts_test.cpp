@@ -18,7 +18,7 @@ namespace {
 void OpenCalendarOn(robot::Robot& robot, int day) {
   robot.StartAsVeteran();
   robot.Server().SetCalendarDay(day);
-  robot.Await(DailyRewardsManager::Instance()->Initialize());
+  robot.Await(DailyRewardsManager::Initialize());
   DailyRewardsManager::OnDailyRewardActivateRequested.Raise();
   robot.WaitFor("DailyRewards/Claim");
   robot.Wait(1.1f);
@@ -30,7 +30,7 @@ TEST(DailyRewards, ARefusedDayStaysClaimableAndAClaimedOneIsDoubledOnce) {
   const float before = Wallet().Zinto;
   robot.Server().Force("POST daily_reward/status/", server::Fault::Refuse(9999, 400));
   robot.Tap("DailyRewards/Claim");
-  DismissErrors(robot);
+  DismissError(robot);
   EXPECT_FALSE(robot.Sees("Day1/Claimed"));
   EXPECT_EQ(Wallet().Zinto, before);
 

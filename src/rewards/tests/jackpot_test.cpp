@@ -20,7 +20,7 @@ void RefuseOnce(robot::Robot& robot, const robot::Target& button) {
   robot.Wait(1);
   robot.Server().Force("", server::Fault::Refuse(9999, 400));
   robot.Tap(button);
-  DismissErrors(robot);
+  DismissError(robot);
 }
 
 TEST(Jackpot, ATaskPaysTicketsThatAreDoubledAndDrawnAndRefusalsChangeNothing) {
