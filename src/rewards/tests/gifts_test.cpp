@@ -173,13 +173,17 @@ TEST(PrizeWheel, AShortAnswerIsRepeatedAroundTheWheelAndAnEmptyOneIsARefusal) {
   robot.WaitFor("DailyRewards/Close");
 }
 
-TEST(ScratchCard, RubbingItOffShowsTheMultiplierAndOpensTheGame) {
-  robot::Robot robot;
-  robot.StartAsVeteran();
+void BuyMultiplier(robot::Robot& robot) {
   robot.Server().Purchase("small_multiplier");
   const backend::User* user = backend::ZintoClientApi::StaticClient();
   robot.Await(user->SubscriptionStatus->FetchSubscriptions());
   user->ScratchCardProvider->IsForceUpdateRequired = true;
+}
+
+TEST(ScratchCard, RubbingItOffShowsTheMultiplierAndOpensTheGame) {
+  robot::Robot robot;
+  robot.StartAsVeteran();
+  BuyMultiplier(robot);
   robot.Tap("Card_tullik");
   robot.Tap("EntryPanel/Play");
   robot.WaitFor("ScratchCard/Cover");
@@ -191,8 +195,23 @@ TEST(ScratchCard, RubbingItOffShowsTheMultiplierAndOpensTheGame) {
     if (y == -70) robot.Screenshot("scratch");
   }
   robot.WaitFor("WinningFrame");
-  EXPECT_EQ(robot.TextOf("WinningFrame"), QString::number(user->ScratchCardProvider->ActiveScratchValue) + "X");
+  const int won = backend::ZintoClientApi::StaticClient()->ScratchCardProvider->ActiveScratchValue;
+  EXPECT_EQ(robot.TextOf("WinningFrame"), QString::number(won) + "X");
+  robot.Wait(0.5f);
+  robot.Screenshot("scratch_won");
   robot.WaitForGame();
+}
+
+TEST(ScratchCard, AFailedScratchShowsNoCard) {
+  robot::Robot robot;
+  robot.StartAsVeteran();
+  BuyMultiplier(robot);
+  robot.Server().Force("PUT scratch_card/scratch", server::Fault::Refuse(9999, 400));
+  robot.Tap("Card_tullik");
+  robot.Tap("EntryPanel/Play");
+  DismissError(robot);
+  robot.WaitForGame();
+  EXPECT_FALSE(robot.Sees("ScratchCard"));
 }
 
 TEST(ScratchCard, LosingFramesDifferAsFarAsTheRangeAllows) {
