@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/api/zinto_client_api.h"
+#include "engine/input/input.h"
 #include "engine/text/terms.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "hub/leaderboard/leaderboard_rules.h"
@@ -59,6 +60,15 @@ TEST(Tournaments, ABoardPagesAsItIsScrolledAndALateAnswerLandsNowhere) {
   robot.Wait(1);
   robot.Screenshot("tournaments");
   EXPECT_EQ(robot.Events().Last("pltf_tourn_carousel").Get<QString>("swipe_direction"), "right");
+
+  // An arrow pressed while a swipe still turns the carousel is ignored, or the icons would end on the wrong slots.
+  const int turns = robot.Events().Count("pltf_tourn_carousel");
+  const QPointF carousel = robot.CentreOf("Carousel");
+  robot.Drag(carousel - QPointF(200, 0), carousel + QPointF(200, 0));
+  robot.TapAt(robot.CentreOf("Carousel/Right"));
+  robot.Wait(1);
+  EXPECT_EQ(robot.Events().Count("pltf_tourn_carousel"), turns + 1);
+  EXPECT_EQ(robot.Events().Last("pltf_tourn_carousel").Get<QString>("swipe_direction"), "left");
 
   robot.Server().Force("score/getHighScoresByTournament", Fault::Hold());
   robot.Tap("TournamentCard");
@@ -119,6 +129,16 @@ TEST(Profile, KeepsANewNameAndABoughtAvatar) {
   robot.Tap("ChangeAvatar");
   robot.Tap("Avatar1");
   EXPECT_FALSE(robot.CanTap("Avatar6"));
+
+  // An ad that was not watched can be tried again.
+  auto& ad = Robot::Services().ads.prompt;
+  ad.automatic = sdk::local::AdAnswer::Abandoned;
+  robot.Tap("Avatar9");
+  robot.Wait(1);
+  ad.automatic = sdk::local::AdAnswer::Watched;
+  robot.Tap("Avatar9");
+  robot.Wait(1);
+  EXPECT_EQ(robot.TextOf("Preview"), robot.TextOf("Avatar9"));
   robot.Tap("AvatarPage/Back");
   robot.Tap("ChangeAvatar");
   robot.Tap("AvatarPage/Save");
@@ -152,6 +172,17 @@ TEST(Survey, ResumesWhereItWasClosedAndFitsItsRowsToEachQuestion) {
   robot.WaitUntilGone("SurveyCard");
   EXPECT_EQ(robot.Events().Count("pltf_survey_completed"), 3);
   EXPECT_EQ(robot.Events().Last("pltf_survey_completed").Get<QString>("answer"), "08");
+}
+
+TEST(Survey, ClosesWithTheInputOnWhenItFindsNoQuestion) {
+  Robot robot;
+  robot.StartAsVeteran();
+  robot.Server().Force("GET survey", Fault::Answer(200, R"({"code":200,"data":[],"status":"success"})"));
+  robot.Tap("SurveyCard");
+  robot.WaitUntilGone("Survey");
+  EXPECT_TRUE(engine::input::IsOpen(engine::input::Gate::App));
+  robot.Tap("SurveyCard");
+  robot.WaitFor("Survey/Answer");
 }
 
 }  // namespace

@@ -87,5 +87,19 @@ TEST_F(GamesTab, OpensOneSessionHoweverOftenPlayIsTapped) {
   EXPECT_EQ(foundation::PlayerPrefsManager::PlayedFreeGameCount(), 1);
 }
 
+using NewPlayer = HubJourney;
+
+TEST_F(NewPlayer, CanSaveTheFirstAvatarThatTheDefaultPictureStandsFor) {
+  StartOnGames();
+  ASSERT_EQ(foundation::PlayerPrefsManager::UserAvatarIndex(), 0);
+  robot.Tap("TopBar/Profile");
+  robot.Tap("ChangeAvatar");
+  robot.Tap("Avatar1");
+  robot.Tap("AvatarPage/Save");
+  robot.WaitUntilGone("AvatarPage");
+  EXPECT_EQ(foundation::PlayerPrefsManager::UserAvatarIndex(), 1);
+  EXPECT_EQ(Events().Last("pltf_profil_avatar_change").Get<QString>("selected_picture"), "p_1");
+}
+
 }  // namespace
 }  // namespace hub
