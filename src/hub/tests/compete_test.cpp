@@ -59,6 +59,8 @@ TEST(Tournaments, ABoardPagesAsItIsScrolledAndALateAnswerLandsNowhere) {
   robot.Tap("Carousel/Right");
   robot.Wait(1);
   robot.Screenshot("tournaments");
+  // The prize is the sum of the money of all ranks.
+  EXPECT_TRUE(robot.Sees(robot::Text("$10")));
   EXPECT_EQ(robot.Events().Last("pltf_tourn_carousel").Get<QString>("swipe_direction"), "right");
 
   // An arrow pressed while a swipe still turns the carousel is ignored, or the icons would end on the wrong slots.
@@ -146,6 +148,7 @@ TEST(Profile, KeepsANewNameAndABoughtAvatar) {
   robot.Tap("AvatarPage/Back");
   robot.Tap("ProfilePage/Back");
   EXPECT_EQ(robot.TextOf("TopBar/Tokens"), "20");
+  EXPECT_EQ(robot.TextOf("TopBar/UserName"), "abcdefghijklmnopqrstuvwxyz!");
 }
 
 TEST(Survey, ResumesWhereItWasClosedAndFitsItsRowsToEachQuestion) {

@@ -51,6 +51,15 @@ TEST_F(GamesTab, EntryPanelLocksInputOnlyWhileTheIconFlies) {
   EXPECT_TRUE(robot.CanTap("EntryPanel/Play"));
   EXPECT_FALSE(robot.Sees("TopBar/Profile"));
   robot.Screenshot("entry-panel");
+  // A game never played calls for its first play, and keeps its duel for later.
+  EXPECT_TRUE(robot.Sees(robot::Term("Games/DuelLocked")));
+  const QQuickItem* pulse = robot.Find("EntryPanel/Play")->parentItem();
+  qreal largest = 1;
+  for (int frame = 0; frame < 70; ++frame) {
+    robot.Step();
+    largest = std::max(largest, pulse->scale());
+  }
+  EXPECT_GT(largest, 1.05);
 
   robot.Back();
   robot.Wait(0.5f);
