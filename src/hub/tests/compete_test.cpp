@@ -106,6 +106,28 @@ TEST(Tournaments, ABoardPagesAsItIsScrolledAndALateAnswerLandsNowhere) {
   EXPECT_LT(robot.CentreOf("PinnedRow").y(), middle.y());
 }
 
+TEST(Tournaments, SpeakTurkish) {
+  Robot robot;
+  robot.StartAsVeteran();
+  engine::terms::SetLanguage("Turkish");
+  robot.Tap("BottomBar/Tournament");
+  robot.Wait(1);
+  robot.Screenshot("tournaments-tr");
+  const QStringList texts = robot.AllTexts();
+  EXPECT_TRUE(std::ranges::any_of(texts, [](const QString& text) { return text.endsWith(" Gün"); }));
+  robot.Tap("TournamentCard");
+  robot.WaitFor(Term("Leaderboard/NoScoreTitle"));
+  robot.Wait(1);
+  robot.Screenshot("tournament-no-score-tr");
+  robot.Tap("TournamentPage/Back");
+  robot.Tap("TopBar/Profile");
+  robot.Wait(1);
+  robot.Screenshot("profile-tr");
+  robot.Tap("ChangeAvatar");
+  robot.Wait(1);
+  robot.Screenshot("avatars-tr");
+}
+
 TEST(Profile, KeepsANewNameAndABoughtAvatar) {
   Robot robot;
   robot.StartAsVeteran();
