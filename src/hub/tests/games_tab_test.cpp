@@ -75,6 +75,34 @@ TEST_F(GamesTab, EntryPanelLocksInputOnlyWhileTheIconFlies) {
   EXPECT_TRUE(engine::input::IsOpen(engine::input::Gate::App));
 }
 
+// Every game's mark, once landed, stays between its name and its hint as it floats.
+TEST_F(GamesTab, EachMarkLandsClearOfTheNameAndTheHint) {
+  StartOnGames();
+  const auto sceneRect = [&](const robot::Target& target) {
+    const QQuickItem* item = robot.Find(target);
+    return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+  };
+  for (const auto name : engine::MembersOf<foundation::GameName>()) {
+    if (name == foundation::GameName::none || !Sessions::ReturnGame(name)) continue;
+    SCOPED_TRACE(engine::NameOf(name).toStdString());
+    robot.Tap("Card_" + engine::NameOf(name));
+    robot.Wait(1.5f);
+    const QRectF title = sceneRect("EntryPanel/GameName");
+    const QRectF hint = sceneRect("EntryPanel/Hint");
+    // The art inside the mark floats up and down.
+    const QQuickItem* art = robot.Find("GamesPage/FlyingMark")->childItems().front();
+    for (int frame = 0; frame < 200; frame += 10) {
+      const QRectF mark = art->mapRectToScene(art->boundingRect());
+      EXPECT_GE(mark.top(), title.bottom());
+      EXPECT_LE(mark.bottom(), hint.top());
+      robot.Wait(10 / 60.0f);
+    }
+    robot.Screenshot("entry-panel-" + engine::NameOf(name));
+    robot.Tap("EntryPanel/Back");
+    robot.WaitUntilGone("EntryPanel");
+  }
+}
+
 TEST_F(GamesTab, ShowsAnEntryPanelAskedForFromAnotherPage) {
   StartOnGames();
   robot.Tap("BottomBar/Wallet");
