@@ -1,4 +1,6 @@
 #include "backend/api/zinto_client_api.h"
+#include "hub/chrome/bottom_page_button.h"
+#include "hub/chrome/platform_top_canvas.h"
 #include "hub/tests/hub_journey.h"
 #include "platform/platform_manager.h"
 
@@ -40,6 +42,34 @@ TEST_F(GamesTab, TopBarDrawsTheWalletThatIsAnnounced) {
   backend::ZintoClientApi::OnWalletUpdated.Raise(other);
   EXPECT_EQ(robot.TextOf("TopBar/Tokens"), "12.3457");
   EXPECT_EQ(robot.TextOf("TopBar/Money"), "$3");
+}
+
+// The largest scale of anything below the item.
+qreal LargestScaleBelow(const QQuickItem* item) {
+  qreal largest = item->scale();
+  for (const QQuickItem* child : item->childItems()) largest = std::max(largest, LargestScaleBelow(child));
+  return largest;
+}
+
+TEST_F(GamesTab, TheBarsKeepTheirUnusedPiecesWorking) {
+  StartOnGames();
+  auto* topBar = qobject_cast<PlatformTopCanvas*>(robot.Find("TopBar"));
+  ASSERT_TRUE(topBar);
+  topBar->SyncAmountText();
+  EXPECT_EQ(robot.TextOf("TopBar/Money"), "0");
+
+  auto* wallet = qobject_cast<BottomPageButton*>(robot.Find("BottomBar/Wallet"));
+  ASSERT_TRUE(wallet);
+  wallet->highlighted = true;
+  qreal largest = 1;
+  for (int frame = 0; frame < 30; ++frame) {
+    robot.Step();
+    largest = std::max(largest, LargestScaleBelow(wallet));
+  }
+  EXPECT_GT(largest, 1.1);
+  wallet->highlighted = false;
+  robot.Wait(1);
+  EXPECT_EQ(LargestScaleBelow(wallet), 1);
 }
 
 TEST_F(GamesTab, EntryPanelLocksInputOnlyWhileTheIconFlies) {
