@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -125,8 +126,14 @@ void Rig::Step(int frames) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     clock_.Advance(FRAME_SECONDS);
     if (hasQuit_) continue;
+    QElapsedTimer timer;
+    timer.start();
     runtime_->Step(FRAME_SECONDS);
     camera_->Control().polishItems();
+    if (!onFrame) continue;
+    const double logicMs = timer.nsecsElapsed() / 1e6;
+    if (drawsFrames && Camera::HasDisplay()) Render();
+    onFrame(logicMs, timer.nsecsElapsed() / 1e6);
   }
 }
 

@@ -104,6 +104,11 @@ class Rig {
   // Everything that would take a tap now.
   std::vector<QQuickItem*> Tappables() const;
 
+  // For measuring: each frame's own work in milliseconds, undrawn and, where drawsFrames is set and there is a display,
+  // drawn as well (else the two are equal).
+  std::function<void(double logicMs, double drawnMs)> onFrame;
+  bool drawsFrames = false;
+
   // To build/<preset>/screenshots/<name>.png; nothing without a display.
   void Screenshot(const QString& name);
   QImage Draw();

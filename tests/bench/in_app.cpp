@@ -1,0 +1,223 @@
+#include "tests/bench/in_app.h"
+
+#include <QFile>
+#include <cstdio>
+
+#include "engine/io/json.h"
+#include "games/bingo/tests/bingo_bot.h"
+#include "games/cube/tests/cube_bot.h"
+#include "games/trivia/tests/trivia_bot.h"
+#include "games/wordblock/tests/wordblock_bot.h"
+#include "games/wordsearch/tests/word_search_bot.h"
+#include "platform/session/platform_game_session_handler.h"
+#include "tests/bench/frame_meter.h"
+#include "tests/robot/robot.h"
+
+namespace bench {
+namespace {
+
+using foundation::GameName;
+using robot::Robot;
+
+constexpr float SETTLE_SECONDS = 2;
+constexpr float PAGE_SECONDS = 1.5f;
+constexpr float ROUND_PATIENCE = 15 * 60;
+constexpr int SHORT_BOARD = 100;
+constexpr int LONG_BOARD = 10'000;
+constexpr int SCROLL_DRAGS = 12;
+
+// A line of /proc/self/status, in megabytes.
+std::optional<double> StatusMb(const QByteArray& key) {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return std::nullopt;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith(key + ':')) return line.mid(key.size() + 1).trimmed().split(' ').front().toDouble() / 1024;
+  }
+  return std::nullopt;
+}
+
+void Note(const QString& what) { std::fprintf(stderr, "bench: %s\n", qUtf8Printable(what)); }
+
+std::vector<GameName> Games() {
+  std::vector<GameName> games;
+  for (const GameName game : engine::MembersOf<GameName>()) {
+    if (game != GameName::none && platform::PlatformGameSessionHandler::ReturnGame(game)) games.push_back(game);
+  }
+  return games;
+}
+
+// Says no to every revive until the game is over.
+void PlayOut(Robot& robot) {
+  robot.WaitUntil(
+      "the end of the round",
+      [&] {
+        if (robot.CanTap("Revive/Decline")) robot.Tap("Revive/Decline");
+        return !robot.IsInGame();
+      },
+      ROUND_PATIENCE);
+}
+
+void PlayRound(Robot& robot, GameName game) {
+  switch (game) {
+    case GameName::tullik:
+      trivia::Bot(robot).PlayRound();
+      break;
+    case GameName::lexova:
+      wordsearch::Bot(robot).PlayRound();
+      break;
+    case GameName::seruna:
+      wordblock::Bot(robot).PlayRound();
+      break;
+    case GameName::bingo:
+      bingo::Bot(robot).PlayRound();
+      break;
+    case GameName::k2048:
+      cube::Bot(robot).PlayUntil("EndPanel");
+      break;
+    default:  // the clock ends it
+      break;
+  }
+  PlayOut(robot);
+}
+
+engine::Json BoardRow(int rank) {
+  return {{"qel_id", std::to_string(rank)},
+          {"max_score", 100'000 - rank},
+          {"rank", rank},
+          {"user", {{"name", "Rival" + std::to_string(rank)}, {"avatar_id", rank % 40}, {"is_verified", false}}}};
+}
+
+engine::Json BoardPage(int rows) {
+  engine::Json data = engine::Json::array();
+  for (int rank = 1; rank <= rows; ++rank) data.push_back(BoardRow(rank));
+  return {{"current_page", 1}, {"total_page", 1}, {"data", data}};
+}
+
+class Measurer {
+ public:
+  Measurer() {
+    robot_.onFrame = [this](double logicMs, double drawnMs) {
+      logic_.Add(logicMs);
+      drawn_.Add(drawnMs);
+    };
+  }
+
+  InAppFigures Run(int rounds) {
+    robot_.StartAsVeteran();
+    robot_.drawsFrames = true;
+    robot_.Wait(SETTLE_SECONDS);
+    figures_.hubRssMb = StatusMb("VmRSS");
+    Guard("pages", [this] { OpenPages(); });
+    Guard("the long board", [this] { figures_.longListRatio = ScrollRatio(); });
+    Guard("the games", [this, rounds] { PlayGames(rounds); });
+    figures_.peakRssMb = StatusMb("VmHWM");
+    figures_.worstStallMs = stall_;
+    for (const QString& fault : robot_.TakeFaults()) Note("logged fault: " + fault);
+    return figures_;
+  }
+
+ private:
+  // One figure group that fails leaves the others.
+  void Guard(const QString& what, const std::function<void()>& measure) {
+    try {
+      measure();
+    } catch (const std::exception& failure) {
+      Note(what + " failed: " + failure.what());
+    }
+  }
+
+  void Watch(const std::function<void()>& opening) {
+    drawn_.Clear();
+    opening();
+    robot_.Wait(PAGE_SECONDS);
+    stall_ = std::max(stall_, drawn_.Worst());
+  }
+
+  void OpenPages() {
+    for (const char* tab : {"BottomBar/Shop", "BottomBar/Tournament", "BottomBar/Wallet", "BottomBar/Cashback",
+                            "BottomBar/Games"}) {
+      Watch([&] { robot_.Tap(tab); });
+    }
+    Watch([&] { robot_.Tap("TopBar/Profile"); });
+    robot_.Back();
+    robot_.Wait(PAGE_SECONDS);
+    Watch([&] {
+      robot_.Tap("BottomBar/Tournament");
+      robot_.Tap("TournamentCard");
+    });
+    robot_.Tap("TournamentPage/Back");
+    robot_.Tap("BottomBar/Games");
+  }
+
+  // A scrolling frame of a long board over one of a short board.
+  double ScrollRatio() {
+    const double shortFrame = ScrollFrame(SHORT_BOARD);
+    const double longFrame = ScrollFrame(LONG_BOARD);
+    return longFrame / shortFrame;
+  }
+
+  double ScrollFrame(int rows) {
+    robot_.Server().Force("score/getHighScoresByTournament", server::Fault::Answer(200, BoardPage(rows).dump()));
+    // The board shows its rows only to a player who is on it.
+    robot_.Server().Force("score/getHighScoreByTournamentAndUser",
+                          server::Fault::Answer(200, BoardRow(rows / 2).dump()));
+    robot_.Tap("BottomBar/Tournament");
+    robot_.Tap("TournamentCard");
+    robot_.WaitFor("Leaderboard/Ranks");
+    robot_.Wait(PAGE_SECONDS);
+    const QPointF middle = robot_.CentreOf("Leaderboard");
+    drawn_.Clear();
+    for (int drag = 0; drag < SCROLL_DRAGS; ++drag) robot_.Drag(middle + QPointF(0, 250), middle - QPointF(0, 250));
+    const double frame = drawn_.Percentile(0.5);
+    robot_.Tap("TournamentPage/Back");
+    robot_.Tap("BottomBar/Games");
+    return frame;
+  }
+
+  void PlayGames(int rounds) {
+    std::optional<double> afterFirst;
+    for (int round = 0; round < rounds; ++round) {
+      robot_.drawsFrames = round == 0;
+      for (const GameName game : Games()) PlayMeasured(game, round == 0);
+      if (round == 0) afterFirst = StatusMb("VmRSS");
+    }
+    if (afterFirst && rounds > 1) {
+      robot_.Wait(SETTLE_SECONDS);
+      if (const auto last = StatusMb("VmRSS")) figures_.growthMb = *last - *afterFirst;
+    }
+  }
+
+  void PlayMeasured(GameName game, bool isMeasured) {
+    Watch([&] { robot_.OpenFreeGame(game); });
+    logic_.Clear();
+    drawn_.Clear();
+    PlayRound(robot_, game);
+    if (isMeasured) Keep(engine::NameOf(game));
+    robot_.LeaveGameEnd();
+  }
+
+  void Keep(const QString& game) {
+    const double logic = logic_.Percentile(0.99);
+    const double drawn = drawn_.Percentile(0.95);
+    Note(QString("%1: logic p99 %2 ms, drawn p95 %3 ms over %4 frames").arg(game).arg(logic).arg(drawn).arg(logic_.Count()));
+    if (!figures_.logicP99Ms || logic > *figures_.logicP99Ms) {
+      figures_.logicP99Ms = logic;
+      figures_.worstLogicGame = game;
+    }
+    if (!figures_.drawnP95Ms || drawn > *figures_.drawnP95Ms) {
+      figures_.drawnP95Ms = drawn;
+      figures_.worstDrawnGame = game;
+    }
+  }
+
+  Robot robot_{7};
+  FrameMeter logic_, drawn_;
+  double stall_ = 0;
+  InAppFigures figures_;
+};
+
+}  // namespace
+
+InAppFigures MeasureInApp(int roundsOfEachGame) { return Measurer().Run(roundsOfEachGame); }
+
+}  // namespace bench

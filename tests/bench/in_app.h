@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// Figures taken inside one run of the app, driven by the robot and the games' bots on the stepped clock: frame times
+// are real, the clock between frames is not.
+namespace bench {
+
+struct InAppFigures {
+  std::optional<double> worstStallMs;  // the longest drawn frame while opening each page and each game
+  std::optional<double> logicP99Ms;    // in the worst game, undrawn
+  std::optional<double> drawnP95Ms;    // in the worst game, drawn
+  QString worstLogicGame, worstDrawnGame;
+  std::optional<double> longListRatio;
+  std::optional<double> hubRssMb, peakRssMb, growthMb;
+};
+
+// Plays that many rounds of each game; the first of each is drawn.
+InAppFigures MeasureInApp(int roundsOfEachGame);
+
+}  // namespace bench
