@@ -33,6 +33,11 @@ BingoManager {
         urgent: clock.isUrgent
         color: Theme.orange
         pauseButton.visible: !round.isGameWin && !round.isGameOver
+        // The money banner drops in over the middle of the row, so the numbers keep to its ends.
+        pauseButton.x: (hud.width - hud.pauseButton.width) / 2
+        scoreStat.x: Theme.margin
+        scoreStat.width: 220
+        timeStat.width: 220
 
         Burst { id: hit; anchors.centerIn: hud.scoreStat; color: Theme.token; count: 12; speed: 380 }
         Item { id: underClock; anchors.horizontalCenter: hud.timeStat.horizontalCenter; y: hud.height + 90 }
