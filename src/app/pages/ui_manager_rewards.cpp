@@ -28,18 +28,25 @@ void UIManagerRewards::Initialize() {
   DailyRewardsManager::OnClaimableDayExist.Listen(gift, [gift](bool exists) { gift->hasBadge = exists; });
   platformGamesCanvas->OnDailyRewardActivateRequested.Listen(
       this, [] { DailyRewardsManager::OnDailyRewardActivateRequested.Raise(); });
-  dailyRewardsManager->Initialize();
 
   RewardIcon* jackpot = AddIcon(Ui().platformTopCanvas->jackpotSlot, "JackpotIcon", "🎰");
   jackpot->button->OnClick.Listen(jackpotManager.data(), &JackpotManager::ActivateCanvas);
   connect(jackpotManager, &JackpotManager::hasUnclaimedTasksChanged, jackpot,
           [this, jackpot] { jackpot->hasBadge = *jackpotManager->hasUnclaimedTasks; });
   InitManager::OnPlatformSceneInitialized.Listen(jackpotManager.data(), &JackpotManager::Initialize);
+
+  // The plinko board is built but not offered: the top bar never shows this slot.
+  RewardIcon* plinko = AddIcon(Ui().platformTopCanvas->plinkoSlot, "PlinkoIcon", "🔻");
+  plinko->button->OnClick.Listen(plinkoManager.data(), &rewards::PlinkoManager::ActivatePanel);
 }
 
 bool UIManagerRewards::OnBack() {
   if (dailyRewardsManager->IsActive()) {
     dailyRewardsManager->EnableCanvas(false);
+    return true;
+  }
+  if (plinkoManager->IsActive()) {
+    if (plinkoManager->exitButton->isVisible()) plinkoManager->DeactivatePanel();
     return true;
   }
   return jackpotManager->OnBack();

@@ -4,6 +4,7 @@
 #include "hub/games/platform_games_canvas.h"
 #include "rewards/daily/daily_rewards_manager.h"
 #include "rewards/jackpot/jackpot_manager.h"
+#include "rewards/plinko/plinko_manager.h"
 
 namespace app {
 
@@ -14,6 +15,7 @@ class UIManagerRewards : public app::PageHandler {
   AUTHORED(hub::PlatformGamesCanvas*, platformGamesCanvas)
   AUTHORED(rewards::DailyRewardsManager*, dailyRewardsManager)
   AUTHORED(rewards::JackpotManager*, jackpotManager)
+  AUTHORED(rewards::PlinkoManager*, plinkoManager)
 
  public:
   void Initialize() override;

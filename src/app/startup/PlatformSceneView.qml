@@ -33,6 +33,7 @@ PlatformScene {
 
         DailyRewardsManagerView { id: dailyRewards }
         JackpotManager { id: jackpot; anchors.fill: parent }
+        PlinkoManagerView { id: plinko }
         SoftDollarHistoryNotificationView { parent: topBar.softDollarRect }
         SoftDollarHistoryCanvasView { id: moneyHistory }
         ProfileCanvasView { id: profile }
@@ -47,7 +48,7 @@ PlatformScene {
         UIManagerShop { platformShopCanvas: shop }
         UIManagerPlatformTournaments { platformTournamentCanvas: tournaments; tournamentGameCanvas: tournament }
         UIManagerPlatformGames { platformGamesCanvas: games }
-        UIManagerRewards { platformGamesCanvas: games; dailyRewardsManager: dailyRewards; jackpotManager: jackpot }
+        UIManagerRewards { platformGamesCanvas: games; dailyRewardsManager: dailyRewards; jackpotManager: jackpot; plinkoManager: plinko }
         UIManagerWallet { platformWalletCanvas: wallet }
         UIManagerSoftDollar { softDollarHistoryCanvas: moneyHistory }
         UIManagerProfile { profileCanvas: profile; avatarCanvas: avatars }

@@ -22,6 +22,7 @@
 #include "platform/free_play/free_to_play_manager.h"
 #include "platform/tournaments/leader_board_manager.h"
 #include "platform/words/word_resource_manager.h"
+#include "rewards/daily/daily_rewards_manager.h"
 #include "tasks/live_event_manager.h"
 #include "wallet/offers/iap_offer_controller.h"
 #include "wallet/purchases/iap_manager.h"
@@ -105,6 +106,7 @@ engine::Task<> InitManager::StartServices() {
   const QString userId = BackendManager::User()->UserId;
   foundation::EngineServicesManager::Initialize(userId);
   ReportProgress(70);
+  rewards::DailyRewardsManager::Initialize();
   tasks::LiveEventManager::Initialize();
   backend::IapProductItemsStatus::Initialize();
   backend::CampaignsProvider::Initialize();

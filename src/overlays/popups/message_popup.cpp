@@ -7,8 +7,7 @@ namespace overlays {
 engine::Routine MessagePopup::Open() {
   message = Request().message;
   audio::Sound("Overlays/popup").Play();
-  co_await Play(opening);
-
+  // A tap while it grows counts: it looks ready to take one.
   for (ui::Button* button : {fadeButton, closeButton}) {
     if (button) ListenWhileActive(button->OnClick, this, &MessagePopup::Hide);
   }
@@ -18,6 +17,7 @@ engine::Routine MessagePopup::Open() {
       Hide();
     });
   }
+  co_await Play(opening);
 }
 
 }  // namespace overlays

@@ -1,7 +1,7 @@
 import QtQuick
 import Zinto.Ui
 
-// A prize as a heap of coins that grows with its grade: 0, 1 or 2. The currency "wheel" is a spin.
+// A prize as a heap of coins that grows with its grade: 0, 1 or 2. The currency "wheel" is a spin; "" is nothing yet.
 Item {
     id: root
 
@@ -18,7 +18,7 @@ Item {
 
     Picture { anchors.fill: parent; visible: root.currency === "wheel"; source: "art/wheel.svg" }
     Repeater {
-        model: root.currency === "wheel" ? [] : root.heaps[Math.max(0, Math.min(2, root.grade))]
+        model: root.currency === "wheel" || root.currency === "" ? [] : root.heaps[Math.max(0, Math.min(2, root.grade))]
 
         CurrencyIcon {
             required property var modelData

@@ -47,16 +47,18 @@ void DailyRewardElement::Redraw() {
   isClaimed = status_ == DayStatus::DayClaimed;
   isClaimable = status_ == DayStatus::DayClaimable;
 
-  QStringList texts;
+  QString text;
   std::vector<DayGift> pictures;
   for (const backend::DailyReward& row : rewards_) {
     if (row.RewardId < 0 || row.RewardId >= std::ssize(KINDS)) continue;
     const Kind& kind = KINDS[row.RewardId];
     const bool isSpin = static_cast<DailyRewardRewardId>(row.RewardId) == DailyRewardRewardId::PrizeWheel;
-    texts << engine::Format("{0} {1}", isSpin ? 1.f : row.RewardQuantity, engine::terms::Text(kind.term));
+    // A day is drawn with three rewards at most: the separator stops at the third.
+    if (!text.isEmpty() && pictures.size() < PICTURES) text += " + ";
+    text += engine::Format("{0} {1}", isSpin ? 1.f : row.RewardQuantity, engine::terms::Text(kind.term));
     if (pictures.size() < PICTURES) pictures.push_back({kind.currency, row.RewardSize});
   }
-  rewardText = texts.join(" + ");
+  rewardText = text;
   gifts_.Reset(std::move(pictures));
 }
 

@@ -3,6 +3,7 @@
 #include "audio/sounds.h"
 #include "backend/api/zinto_client_api.h"
 #include "backend/providers/earnings_history_provider.h"
+#include "engine/core/per_run.h"
 #include "engine/scene/items.h"
 #include "engine/time/clock.h"
 #include "foundation/analytics/analytics_manager.h"
@@ -23,6 +24,15 @@ using platform::PlatformManager;
 
 constexpr double PATIENCE_SECONDS = 2;
 
+struct Calendar {
+  QObject listener;
+  std::vector<backend::DailyReward> table;
+  std::optional<backend::DailyRewardStatusResponse> status;
+  engine::Event<> OnLoaded;
+};
+
+Calendar& Loaded() { return engine::PerRun<Calendar>(); }
+
 QString PageName(PlatformState state) {
   using enum PlatformState;
   const bool isUnnamed = state == None || state == FreeGamePlaying || state == TournamentGamePlaying ||
@@ -42,21 +52,34 @@ void DailyRewardsManager::OnCreated() {
   closeButton->OnClick.Listen(this, [this] { EnableCanvas(false); });
   prizeWheelButton->OnClick.Listen(this, &DailyRewardsManager::SpinWheel);
   dailyRewardAdController->OnRewardGiven.Listen(this, &DailyRewardsManager::ExplodeConfetties);
+  Loaded().OnLoaded.Listen(this, &DailyRewardsManager::DrawTiles);
+  if (Loaded().status) DrawTiles();
 }
 
 engine::Task<> DailyRewardsManager::Initialize() {
-  OnDailyRewardActivateRequested.Replace(this, &DailyRewardsManager::OpenByItself);
+  Calendar& calendar = Loaded();
+  OnDailyRewardActivateRequested.Replace(&calendar.listener, [] {
+    if (DailyRewardsManager* manager = Instance()) manager->OpenByItself();
+  });
+  calendar.status.reset();
   const auto table = co_await ZintoClientApi::GetDailyRewardsData();
   if (!table || !table->Data) co_return;
   const auto status = co_await ZintoClientApi::GetDailyRewardStatus();
   if (!status || !status->Data || !status->Data->DaysClaimed) co_return;
 
-  status_ = *status->Data;
+  calendar.table = *table->Data;
+  calendar.status = *status->Data;
+  calendar.OnLoaded.Raise();
+}
+
+void DailyRewardsManager::DrawTiles() {
+  const Calendar& calendar = Loaded();
   isAllowedToOpen_ = true;
   for (DailyRewardElement* tile : tiles_) {
-    std::vector<backend::DailyReward> rows = *table->Data;
+    std::vector<backend::DailyReward> rows = calendar.table;
     std::erase_if(rows, [tile](const backend::DailyReward& row) { return row.DayIndex != tile->dayIndex; });
-    tile->Initialize(GetDayStatus(status_, tile->dayIndex, foundation::SafeDateTime::UtcNow()), std::move(rows));
+    tile->Initialize(GetDayStatus(*calendar.status, tile->dayIndex, foundation::SafeDateTime::UtcNow()),
+                     std::move(rows));
   }
   IsClaimableDayExist();
 }
@@ -123,9 +146,10 @@ void DailyRewardsManager::OnDayClaimStart(const DailyRewardElement& tile) {
 
   claimed_ = AmountsOf(tile.Rewards());
   if (claimed_.softDollar > 0) backend::EarningsHistoryProvider::OnChangeSoftDollar.Raise();
+  const auto status = Loaded().status.value_or(backend::DailyRewardStatusResponse{});
   AnalyticsManager::SendEvent(AnalyticsUtility::PlatformDailyRewardClaimClickEventName,
-                              {{"reset_count", status_.ResetCount},
-                               {"streak_count", status_.Streak},
+                              {{"reset_count", status.ResetCount},
+                               {"streak_count", status.Streak},
                                {"claim_day", tile.dayIndex},
                                {"ad_completed", false},
                                {"claimed_softdollar", claimed_.softDollar},

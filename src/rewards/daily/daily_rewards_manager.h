@@ -23,7 +23,8 @@ class DailyRewardsManager : public engine::Component, public foundation::SceneSi
   AUTHORED(QObject*, confetti)
 
  public:
-  engine::Task<> Initialize();
+  // From start-up, before the hub exists: fetches the calendar, once in a run.
+  static engine::Task<> Initialize();
   void OpenUI() { EnableCanvas(true); }
   void EnableCanvas(bool isEnabled);
 
@@ -35,6 +36,7 @@ class DailyRewardsManager : public engine::Component, public foundation::SceneSi
   void OnCreated() override;
 
  private:
+  void DrawTiles();
   engine::Task<> OpenByItself();
   engine::Task<> Open();
   engine::Task<> Close();
@@ -47,7 +49,6 @@ class DailyRewardsManager : public engine::Component, public foundation::SceneSi
   void ExplodeConfetties() { Play(confetti); }
 
   std::vector<DailyRewardElement*> tiles_;
-  backend::DailyRewardStatusResponse status_;
   ClaimedAmounts claimed_;
   bool isAllowedToOpen_ = false;
   bool isAllowedToEnable_ = true;

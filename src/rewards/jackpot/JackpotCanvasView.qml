@@ -14,6 +14,7 @@ JackpotCanvas {
     jackpotLeaderboardPage: draw
     tasksPage: tasks
     jackpotAnimation: reveal
+    brightEffectButton: bright
     confetti: cheer
     opening: NumberAnimation { target: container; property: "scale"; from: 0; to: 1; duration: 350; easing.type: Easing.OutBack }
     closing: NumberAnimation { target: container; property: "scale"; to: 0; duration: 350; easing.type: Easing.InBack }
@@ -22,6 +23,16 @@ JackpotCanvas {
     Backdrop {
         id: container
 
+        Button {
+            id: bright
+
+            objectName: "Glow"
+            anchors.fill: parent
+            givesFeedback: false
+
+            Glow { anchors.centerIn: parent; anchors.verticalCenterOffset: -420; size: 1500; color: Theme.pink; opacity: 0.55 }
+            Rays { anchors.centerIn: parent; anchors.verticalCenterOffset: -420; size: 1700; color: Theme.token; opacity: 0.18 }
+        }
         Label { x: 180; y: 40; width: 720; height: Theme.touch; term: "Jackpot/Title"; size: 104; color: Theme.token }
         IconButton { id: close; objectName: "Close"; x: 920; y: 40; icon: "close"; color: Theme.danger; radius: 60; greysOut: false }
         RewardTab { id: drawTab; objectName: "DrawTab"; x: 40; y: 200; term: "Jackpot/DrawTab"; isSelected: draw.visible; hasBadge: root.tickets > 0 }

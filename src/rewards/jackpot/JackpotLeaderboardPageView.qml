@@ -15,6 +15,7 @@ JackpotLeaderboardPage {
     spinButton: spin
     infoPageButton: info
     closeInfoPageButton: closeInfo
+    infoPage: table
 
     DrawMachine { id: machine; anchors.horizontalCenter: parent.horizontalCenter; y: 10 }
     IconButton { id: info; objectName: "Info"; anchors.right: parent.right; icon: "info" }
@@ -58,13 +59,13 @@ JackpotLeaderboardPage {
     }
     Spinner { anchors.centerIn: board; visible: root.isLoadingWinners }
     Panel {
+        id: table
+
         objectName: "BallTable"
         width: parent.width
         height: 960
-        opacity: root.showsInfo ? 1 : 0
-        visible: opacity > 0
-
-        Behavior on opacity { NumberAnimation { duration: 300 } }
+        opacity: 0
+        visible: false
 
         Blocker {}
         Label { x: 160; y: 40; width: 680; term: "Jackpot/Prizes"; size: Theme.headingSize; color: Theme.token }
@@ -88,7 +89,7 @@ JackpotLeaderboardPage {
                     JackpotBall { x: 20; y: 16; width: 104; ballType: prize.row.ballType }
                     Label { x: 150; height: 136; term: "Jackpot/Ball" + prize.row.ballType; size: 44 }
                     Label { x: 460; width: 330; height: 136; text: prize.row.rewardText; size: 44; horizontalAlignment: Text.AlignRight }
-                    PrizePile { x: 806; y: 12; size: 112; currency: prize.row.currency; grade: prize.row.grade }
+                    PrizePile { x: 806; y: 12; size: 112; visible: prize.row.currency !== ""; currency: prize.row.currency; grade: prize.row.grade }
                 }
             }
         }

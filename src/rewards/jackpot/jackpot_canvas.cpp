@@ -29,6 +29,7 @@ void JackpotCanvas::OnCreated() {
   jackpotPageButton->OnClick.Listen(this, &JackpotCanvas::JackpotPageButtonAction);
   tasksPageButton->OnClick.Listen(this, &JackpotCanvas::TasksPageButtonAction);
   jackpotLeaderboardPage->spinButton->OnClick.Listen(this, &JackpotCanvas::PlayJackpotButtonAction);
+  brightEffectButton->OnClick.Listen(this, &JackpotCanvas::CloseBrightPage);
   tasksPage->OnPlayButtonClicked.Listen(this, &JackpotCanvas::DeactivateCanvas);
   tasksPage->OnClaimAnimationCompleted.Listen(this, &JackpotCanvas::OnClaimAnimationCompletedAction);
   ZintoClientApi::OnWalletUpdated.Listen(
@@ -78,6 +79,11 @@ void JackpotCanvas::PageActivation(JackpotPages page) {
   jackpotLeaderboardPage->SetActive(isDraw);
   tasksPage->SetActive(!isDraw);
   if (isDraw && std::exchange(confettisCanPop_, false)) Play(confetti);
+}
+
+void JackpotCanvas::CloseBrightPage() {
+  brightEffectButton->setOpacity(0);
+  brightEffectButton->setVisible(false);
 }
 
 void JackpotCanvas::SetSpinning(bool isOn) {

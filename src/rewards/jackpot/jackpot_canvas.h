@@ -24,6 +24,8 @@ class JackpotCanvas : public engine::Component {
   AUTHORED(rewards::JackpotLeaderboardPage*, jackpotLeaderboardPage)
   AUTHORED(rewards::TasksPage*, tasksPage)
   AUTHORED(rewards::JackpotAnimation*, jackpotAnimation)
+  // A glow over the window's ground, which a press puts out for the rest of the run.
+  AUTHORED(ui::Button*, brightEffectButton)
   AUTHORED(QObject*, opening)
   AUTHORED(QObject*, closing)
   AUTHORED(QObject*, confetti)
@@ -37,6 +39,7 @@ class JackpotCanvas : public engine::Component {
 
  private:
   void PageActivation(JackpotPages page);
+  void CloseBrightPage();
   void SetSpinning(bool isOn);
   void JackpotPageButtonAction();
   void TasksPageButtonAction();

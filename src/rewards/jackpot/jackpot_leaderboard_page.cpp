@@ -2,6 +2,7 @@
 
 #include "backend/api/zinto_client_api.h"
 #include "engine/text/number_text.h"
+#include "engine/tween/tweens.h"
 #include "overlays/onboarding/platform_on_boarding_manager.h"
 #include "platform/platform_manager.h"
 #include "platform/tournaments/leader_board_manager.h"
@@ -17,16 +18,24 @@ using platform::PlatformManager;
 
 constexpr char LEADERBOARD_NAME[] = "jackpot";
 constexpr float SCORE_PER_DOLLAR = 1000;
+constexpr int BALL_COLOURS = 5;
+constexpr float INFO_FADE_SECONDS = 0.3f;
 
 }  // namespace
 
 void JackpotLeaderboardPage::OnCreated() {
   infoPageButton->OnClick.Listen(this, &JackpotLeaderboardPage::OpenInfoPage);
-  closeInfoPageButton->OnClick.Listen(this, [this] { showsInfo = false; });
+  closeInfoPageButton->OnClick.Listen(this, &JackpotLeaderboardPage::CloseInfoPage);
+  // One row for each colour, named before the backend has said what they pay.
+  std::vector<BallPrize> rows;
+  for (int type = 0; type < BALL_COLOURS; ++type) rows.push_back({.ballType = type});
+  balls_.Reset(std::move(rows));
 }
 
 void JackpotLeaderboardPage::OnEnabled() {
-  showsInfo = false;
+  engine::tween::KillAll(infoPage);
+  infoPage->setOpacity(0);
+  infoPage->setVisible(false);
   if (forceUpdateLeaderBoard_ || !hasWinners_) FetchWinners();
   CheckDrawOnBoarding();
 }
@@ -67,21 +76,35 @@ engine::Task<> JackpotLeaderboardPage::FetchWinners() {
 
 engine::Task<> JackpotLeaderboardPage::OpenInfoPage() {
   if (!OnBoarding::IsOnBoardingClickAvailable()) co_return;
-  showsInfo = true;
-  if (!jackpotBalls_) {
-    isLoadingBalls = true;
-    if (const auto result = co_await backend::ZintoClientApi::GetJackpotBallData())
-      jackpotBalls_ = result->JackpotBalls;
-    isLoadingBalls = false;
-  }
-  if (!jackpotBalls_) co_return;
+  PlatformManager::SetEventSystem(false);
+  infoPage->setVisible(true);
+  if (!jackpotBalls_ && !*isLoadingBalls) FetchBalls();
+  co_await engine::tween::Fade(infoPage, 1, INFO_FADE_SECONDS);
+  PlatformManager::SetEventSystem(true);
+}
 
-  std::vector<BallPrize> prizes;
+engine::Task<> JackpotLeaderboardPage::CloseInfoPage() {
+  PlatformManager::SetEventSystem(false);
+  co_await engine::tween::Fade(infoPage, 0, INFO_FADE_SECONDS);
+  infoPage->setVisible(false);
+  PlatformManager::SetEventSystem(true);
+}
+
+engine::Task<> JackpotLeaderboardPage::FetchBalls() {
+  isLoadingBalls = true;
+  const auto result = co_await backend::ZintoClientApi::GetJackpotBallData();
+  isLoadingBalls = false;
+  // A failed fetch leaves the table as it was, and the next opening asks again.
+  if (!result || !result->JackpotBalls) co_return;
+  jackpotBalls_ = result->JackpotBalls;
+  BindBallsData();
+}
+
+void JackpotLeaderboardPage::BindBallsData() {
   for (const backend::JackpotBall& ball : *jackpotBalls_) {
-    using enum backend::JackpotBallType;
-    if (ball.BallType >= WhiteBall && ball.BallType <= PurpleBall) prizes.push_back(PrizeOf(ball));
+    const int type = static_cast<int>(ball.BallType);
+    if (type >= 0 && type < balls_.Count()) balls_.Set(type, PrizeOf(ball));
   }
-  balls_.Reset(std::move(prizes));
 }
 
 }  // namespace rewards

@@ -19,12 +19,12 @@ class JackpotLeaderboardPage : public engine::Component {
   QML_ELEMENT
   SHOWN(bool, isLoadingWinners)
   SHOWN(bool, isLoadingBalls)
-  SHOWN(bool, showsInfo)
   SHOWN(engine::RowModel*, winners, &winners_)
   SHOWN(engine::RowModel*, balls, &balls_)
   AUTHORED(ui::Button*, spinButton)
   AUTHORED(ui::Button*, infoPageButton)
   AUTHORED(ui::Button*, closeInfoPageButton)
+  AUTHORED(QQuickItem*, infoPage)
 
  public:
   // Adds money won to the player's entry. From then on the list is fetched at every showing.
@@ -38,6 +38,9 @@ class JackpotLeaderboardPage : public engine::Component {
   engine::Routine CheckDrawOnBoarding();
   engine::Task<> FetchWinners();
   engine::Task<> OpenInfoPage();
+  engine::Task<> CloseInfoPage();
+  engine::Task<> FetchBalls();
+  void BindBallsData();
 
   engine::ListModel<JackpotLeaderboardElement> winners_;
   engine::ListModel<BallPrize> balls_;

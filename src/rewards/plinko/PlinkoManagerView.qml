@@ -26,8 +26,6 @@ PlinkoManager {
 
         x: Theme.margin
         y: 356
-
-        NumberAnimation on opacity { from: 0; to: 1; duration: 500; running: field.visible }
     }
     PlinkoTasksController {
         id: tasks
@@ -37,8 +35,6 @@ PlinkoManager {
         width: 1000
         height: root.height - y
         visible: false
-
-        NumberAnimation on opacity { from: 0; to: 1; duration: 500; running: tasks.visible }
 
         RewardTab { id: daily; x: 148; width: 340; term: "Plinko/Daily"; isSelected: !root.isWeeklyTab }
         RewardTab { id: weekly; x: 512; width: 340; term: "Plinko/Weekly"; isSelected: root.isWeeklyTab }

@@ -7,6 +7,7 @@
 #include "engine/scene/items.h"
 #include "engine/scene/scene.h"
 #include "engine/text/number_text.h"
+#include "engine/tween/tween.h"
 #include "engine/tween/tweens.h"
 #include "overlays/effects/reward_effect_manager.h"
 #include "rewards/common/currency.h"
@@ -38,6 +39,8 @@ void PlinkoBoardController::OnEnabled() {
   if (!world_) InitializePanel();
   rewards_.clear();
   ballsLeft = TOTAL_BALL_COUNT;
+  separatorsInFront = false;
+  engine::DelayedCall(this, 0.25f, [this] { separatorsInFront = true; });
 }
 
 void PlinkoBoardController::OnDisabled() {
@@ -45,7 +48,9 @@ void PlinkoBoardController::OnDisabled() {
     if (ball.body) ball.body->SetSimulated(false);
     engine::Destroy(ball.item);
   }
+  const bool wasInPlay = *ballsInPlay > 0;
   ballsInPlay = 0;
+  if (wasInPlay) OnNoActionBoard.Raise();
 }
 
 void PlinkoBoardController::OnFrame() {
@@ -87,20 +92,32 @@ void PlinkoBoardController::AddPins() {
 void PlinkoBoardController::AddRewardBoxes() {
   elements_ = engine::LoadAsset<std::vector<PlinkoElement>>("Rewards/data/plinko.json");
   qreal left = 0;
-  for (const PlinkoElement& element : elements_) {
+  for (int i = 0; i < std::ssize(elements_); ++i) {
+    const PlinkoElement& element = elements_[i];
     const qreal boxWidth = width() * element.Rate;
     if (left > 0) AddBody({left, height() - boxHeight / 2}, {.shapes = {Box(6, boxHeight)}});
     const QPointF centre(left + boxWidth / 2, height() - boxHeight / 4);
     boxOf_[AddBody(centre, {.shapes = {Box(boxWidth, boxHeight / 2)}, .isTrigger = true})] = boxes_.Count();
-    boxes_.Append({{element.Rate, IconOf(element.TransactionCurrency), engine::NumberText(element.RewardAmount), 0}});
+
+    const bool isPictured = element.TransactionCurrency == TransactionCurrency::Zinto ||
+                            element.TransactionCurrency == TransactionCurrency::SoftDollar;
+    const int order = i == 0 ? 0 : i == std::ssize(elements_) - 1 ? 1 : -1;
+    const int look = order == -1 && defaultRewardBoxes > 0 ? engine::PlayRandom().Int(0, defaultRewardBoxes) : 0;
+    boxes_.Append({{.rate = element.Rate,
+                    .currency = isPictured ? IconOf(element.TransactionCurrency) : QString(),
+                    .amount = engine::NumberText(element.RewardAmount),
+                    .order = order,
+                    .look = look}});
     left += boxWidth;
   }
+  OnPlinkoPricesInitialized.Raise();
 }
 
 void PlinkoBoardController::throwBall() {
   if (*ballsLeft <= 0) return engine::log::Info("There is no ball left to drop");
   ballsLeft = *ballsLeft - 1;
   ballsInPlay = *ballsInPlay + 1;
+  OnBallThrowed.Raise();
 
   const QPointF centre(width() / 2 + engine::PlayRandom().Float(-10, 10), 2 * BALL_RADIUS);
   PlinkoBall& ball = balls_.emplace_back();
@@ -153,7 +170,9 @@ void PlinkoBoardController::OnBallCompleted(int box) {
   total->amount += prize.RewardAmount;
 
   ballsInPlay = std::max(*ballsInPlay - 1, 0);
-  if (*ballsInPlay == 0) ShowRewards();
+  if (*ballsInPlay > 0) return;
+  ShowRewards();
+  OnNoActionBoard.Raise();
 }
 
 engine::Task<> PlinkoBoardController::ShowRewards() {

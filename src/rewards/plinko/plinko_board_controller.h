@@ -15,9 +15,13 @@ using PlinkoElement = backend::PrizeWheelElement;
 struct PlinkoPricebox {
   Q_GADGET
   FIELD(qreal, rate)
+  // Empty for a currency that the board has no picture of.
   FIELD(QString, currency)
   FIELD(QString, amount)
   FIELD(int, collected)
+  // 0 the leftmost, 1 the rightmost, -1 one between them, whose background is the look-th of the middle ones.
+  FIELD(int, order)
+  FIELD(int, look)
 };
 
 // Balls fall through pins into prize boxes. The prizes are shown and reported, but never credited.
@@ -27,16 +31,25 @@ class PlinkoBoardController : public engine::Component {
   SHOWN(int, ballsLeft)
   SHOWN(int, ballsInPlay)
   SHOWN(engine::RowModel*, boxes, &boxes_)
+  // The boxes' separators are drawn in front of the balls a moment after the board is shown.
+  SHOWN(bool, separatorsInFront)
   AUTHORED(QQuickItem*, pinsParent)
   AUTHORED(QQmlComponent*, pinTemplate)
   AUTHORED(QQuickItem*, ballsParent)
   AUTHORED(QQmlComponent*, ballTemplate)
   AUTHORED(qreal, boxHeight)
+  // How many backgrounds the boxes between the two ends choose from.
+  AUTHORED(int, defaultRewardBoxes)
   // Landed balls vanish and each box counts them, for checking the odds.
   TUNED(bool, isScoreTesting, false)
 
  public:
   Q_INVOKABLE void throwBall();
+
+  static inline engine::Event<> OnBallThrowed;
+  // No ball is in play any more.
+  static inline engine::Event<> OnNoActionBoard;
+  static inline engine::Event<> OnPlinkoPricesInitialized;
 
  protected:
   void OnEnabled() override;

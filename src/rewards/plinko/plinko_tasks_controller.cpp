@@ -23,8 +23,10 @@ void PlinkoTasksController::OnEnabled() {
 }
 
 engine::Routine PlinkoTasksController::CountDown() {
-  while (true) {
-    timerText = CountdownText(JackpotSecondsLeft() - 1);
+  // It stops at zero: only the jackpot's own countdown ends the event.
+  for (qint64 remaining = JackpotSecondsLeft() - 1;; --remaining) {
+    timerText = CountdownText(remaining);
+    if (remaining <= 0) co_return;
     co_await RealSeconds(1);
   }
 }

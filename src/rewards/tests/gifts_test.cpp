@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "backend/api/user.h"
@@ -10,6 +11,8 @@
 #include "rewards/daily/daily_rewards_manager.h"
 #include "rewards/scratch/scratch_rules.h"
 #include "rewards/tests/popups.h"
+#include "rewards/wheel/prize_wheel.h"
+#include "server/wallet/balances.h"
 #include "tests/robot/robot.h"
 
 namespace rewards {
@@ -18,60 +21,169 @@ namespace {
 void OpenCalendarOn(robot::Robot& robot, int day) {
   robot.StartAsVeteran();
   robot.Server().SetCalendarDay(day);
-  robot.Await(DailyRewardsManager::Instance()->Initialize());
+  robot.Await(DailyRewardsManager::Initialize());
   DailyRewardsManager::OnDailyRewardActivateRequested.Raise();
   robot.WaitFor("DailyRewards/Claim");
   robot.Wait(1.1f);
 }
 
-TEST(DailyRewards, ARefusedDayStaysClaimableAndAClaimedOneIsDoubledOnce) {
-  robot::Robot robot;
-  OpenCalendarOn(robot, 1);
-  const float before = Wallet().Zinto;
-  robot.Server().Force("POST daily_reward/status/", server::Fault::Refuse(9999, 400));
-  robot.Tap("DailyRewards/Claim");
-  DismissErrors(robot);
-  EXPECT_FALSE(robot.Sees("Day1/Claimed"));
-  EXPECT_EQ(Wallet().Zinto, before);
+bool IsTile(robot::Robot& robot, int day, const char* state) {
+  return robot.Find("Day" + QString::number(day))->property(state).toBool();
+}
 
+void SetSkipAds(robot::Robot& robot, int credits) {
+  server::Balances balances = robot.Server().Wallet();
+  balances.skip_ads = credits;
+  robot.Server().SetWallet(balances);
+  robot.Await(backend::ZintoClientApi::GetUserWallet());
+}
+
+const std::string CLAIM = "POST daily_reward/status/";
+
+TEST(DailyRewards, TheSecondDayOpensByItselfAndAnAdPaysItAgain) {
+  robot::Robot robot;
+  robot.Server().EditSeed("daily_rewards", [](nlohmann::json& rows) {
+    for (nlohmann::json& row : rows) {
+      if (row["day_index"] == 2) row.update({{"reward_id", 0}, {"reward_quantity", 100}});
+    }
+  });
+  OpenCalendarOn(robot, 2);
+  SetSkipAds(robot, 0);
+  EXPECT_EQ(robot.Events().Last("pltf_daily_reward_show").Get<QString>("from_page"), "forced");
+  EXPECT_TRUE(IsTile(robot, 1, "isClaimed"));
+  EXPECT_TRUE(IsTile(robot, 2, "isClaimable"));
+  for (int day = 3; day <= 7; ++day) EXPECT_FALSE(IsTile(robot, day, "isClaimable") || IsTile(robot, day, "isClaimed"));
+  robot.Screenshot("daily_calendar");
+
+  robot.Server().ClearRequests();
+  robot.Tap("Day3");
+  robot.Wait(0.5f);
+  EXPECT_TRUE(robot.Server().Requests(CLAIM).empty());
+  const float before = Wallet().Zinto;
   robot.Tap("DailyRewards/Claim");
   robot.WaitFor("Bonus/Ad");
+  ASSERT_EQ(robot.Server().Requests(CLAIM).size(), 1u);
+  EXPECT_EQ(robot.Server().Requests(CLAIM)[0].fields, (server::TextMap{{"dayIndex", "2"}, {"quantity", "1"}}));
+  EXPECT_EQ(Wallet().Zinto, before + 100);
   robot.Wait(0.5f);
   robot.Screenshot("daily_bonus");
-  const float gift = Wallet().Zinto - before;
-  ASSERT_GT(gift, 0);
   robot.Tap("Bonus/Ad");
-  robot.WaitUntil("the bonus", [&] { return Wallet().Zinto == before + 2 * gift; });
+  robot.WaitUntil("the bonus", [&] { return Wallet().Zinto == before + 200; });
   EXPECT_FALSE(robot.Sees("Bonus/Ad"));
   robot.Tap("DailyRewards/Close");
   robot.WaitUntilGone("DailyRewards");
   EXPECT_FALSE(robot.Sees("DailyRewardIcon/Badge"));
 }
 
+TEST(DailyRewards, ARefusedDayStaysClaimableAndACreditBeingSpentIsNotSpentTwice) {
+  robot::Robot robot;
+  OpenCalendarOn(robot, 1);
+  SetSkipAds(robot, 2);
+  const float before = Wallet().Zinto;
+  robot.Server().Force(CLAIM, server::Fault::Refuse(9999, 400));
+  robot.Tap("DailyRewards/Claim");
+  DismissError(robot);
+  EXPECT_FALSE(IsTile(robot, 1, "isClaimed"));
+  EXPECT_TRUE(robot.Sees("DailyRewardIcon/Badge"));
+  EXPECT_FALSE(robot.Sees("Bonus/Ad"));
+  EXPECT_EQ(Wallet().Zinto, before);
+
+  robot.Tap("DailyRewards/Claim");
+  robot.WaitFor("Bonus/Ad");
+  const float gift = Wallet().Zinto - before;
+  ASSERT_GT(gift, 0);
+  robot.Server().Force("PUT wallet/skip_ads/", server::Fault::HoldAnswer());
+  robot.Tap("Bonus/Ad");
+  robot.Wait(0.5f);
+  EXPECT_FALSE(robot.CanTap("Bonus/Ad"));
+  robot.Server().Release();
+  robot.WaitUntil("the bonus", [&] { return Wallet().Zinto == before + 2 * gift; });
+  robot.Wait(1);
+  EXPECT_EQ(Wallet().Zinto, before + 2 * gift);
+  EXPECT_EQ(Wallet().SkipAdsAmount, 1);
+  robot.Tap("DailyRewards/Close");
+  robot.WaitUntilGone("DailyRewards");
+}
+
+void SeedWheelPrize(robot::Robot& robot) {
+  robot.Server().EditSeed("prize_wheels", [](nlohmann::json& rows) {
+    for (nlohmann::json& row : rows) {
+      if (row["placement_id"] == 1) row["rate"] = row["id"] == 14 ? 1.0 : 0.0;
+      if (row["id"] == 14) row["reward_amount"] = 0.5;
+    }
+  });
+}
+
 TEST(DailyRewards, TheLastDayHoldsTheCalendarOpenUntilTheWheelIsSpun) {
+  robot::Robot robot;
+  SeedWheelPrize(robot);
+  OpenCalendarOn(robot, 7);
+  robot.Tap("DailyRewards/Claim");
+  robot.WaitFor("DailyRewards/Spin");
+  EXPECT_FALSE(robot.Sees("Bonus/Ad"));
+  robot.Tap("DailyRewards/Close");
+  robot.Wait(1);
+  EXPECT_TRUE(robot.Sees("DailyRewards/Spin"));
+  const float before = Wallet().SoftDollar;
+  robot.Server().ClearRequests();
+  robot.Tap("DailyRewards/Spin");
+  robot.WaitFor("PrizeWheel/Slot0");
+  EXPECT_EQ(robot.Server().Requests("POST prize_wheel/spin")[0].fields, (server::TextMap{{"placement_id", "1"}}));
+  EXPECT_EQ(robot.TextOf("PrizeWheel/Slot0"), "$0.5");
+  robot.Wait(4.6f);
+  robot.Screenshot("wheel");
+  EXPECT_TRUE(robot.Sees(robot::Text("$0.5")));
+  robot.WaitUntilGone("PrizeWheel");
+  EXPECT_FLOAT_EQ(Wallet().SoftDollar, before + 0.5f);
+  robot.Tap("DailyRewards/Close");
+  robot.WaitUntilGone("DailyRewards");
+}
+
+std::string WheelAnswer(const QString& prizes) {
+  return QString(R"({"code":200,"status":"success","data":[%1]})").arg(prizes).toStdString();
+}
+
+TEST(PrizeWheel, AShortAnswerIsRepeatedAroundTheWheelAndAnEmptyOneIsARefusal) {
   robot::Robot robot;
   OpenCalendarOn(robot, 7);
   robot.Tap("DailyRewards/Claim");
   robot.WaitFor("DailyRewards/Spin");
-  robot.Tap("DailyRewards/Close");
   const auto before = Wallet();
+  robot.Server().Force("POST prize_wheel/spin", server::Fault::Answer(200, WheelAnswer("")));
   robot.Tap("DailyRewards/Spin");
-  robot.WaitFor("PrizeWheel/Slot0");
-  robot.Wait(4.6f);
-  robot.Screenshot("wheel");
   robot.WaitUntilGone("PrizeWheel");
-  EXPECT_FALSE(Wallet() == before);
+  EXPECT_TRUE(Wallet() == before);
   robot.Tap("DailyRewards/Close");
   robot.WaitUntilGone("DailyRewards");
+
+  robot.Server().Force(
+      "POST prize_wheel/spin",
+      server::Fault::Answer(200, WheelAnswer(R"({"id":14,"reward_amount":0.5,"reward_currency":1,"reward_asset_size":2},
+                                               {"id":9,"reward_amount":250,"reward_currency":0,"reward_asset_size":0})")));
+  bool isShown = false;
+  PrizeWheel::SpinPrizeWheel(backend::PrizeWheelPlacementId::DailyReward,
+                             {engine::App(), [&](bool isWon, float amount) { isShown = isWon && amount == 0.5f; }});
+  robot.WaitFor("PrizeWheel/Slot7");
+  for (int slot = 0; slot < 8; ++slot) {
+    EXPECT_EQ(robot.TextOf("PrizeWheel/Slot" + QString::number(slot)), slot % 2 ? "250" : "$0.5") << slot;
+  }
+  robot.WaitUntilGone("PrizeWheel");
+  EXPECT_TRUE(isShown);
+  robot.Tap("DailyRewardIcon");
+  robot.WaitFor("DailyRewards/Close");
+}
+
+void BuyMultiplier(robot::Robot& robot) {
+  robot.Server().Purchase("small_multiplier");
+  const backend::User* user = backend::ZintoClientApi::StaticClient();
+  robot.Await(user->SubscriptionStatus->FetchSubscriptions());
+  user->ScratchCardProvider->IsForceUpdateRequired = true;
 }
 
 TEST(ScratchCard, RubbingItOffShowsTheMultiplierAndOpensTheGame) {
   robot::Robot robot;
   robot.StartAsVeteran();
-  robot.Server().Purchase("small_multiplier");
-  const backend::User* user = backend::ZintoClientApi::StaticClient();
-  robot.Await(user->SubscriptionStatus->FetchSubscriptions());
-  user->ScratchCardProvider->IsForceUpdateRequired = true;
+  BuyMultiplier(robot);
   robot.Tap("Card_tullik");
   robot.Tap("EntryPanel/Play");
   robot.WaitFor("ScratchCard/Cover");
@@ -83,8 +195,23 @@ TEST(ScratchCard, RubbingItOffShowsTheMultiplierAndOpensTheGame) {
     if (y == -70) robot.Screenshot("scratch");
   }
   robot.WaitFor("WinningFrame");
-  EXPECT_EQ(robot.TextOf("WinningFrame"), QString::number(user->ScratchCardProvider->ActiveScratchValue) + "X");
+  const int won = backend::ZintoClientApi::StaticClient()->ScratchCardProvider->ActiveScratchValue;
+  EXPECT_EQ(robot.TextOf("WinningFrame"), QString::number(won) + "X");
+  robot.Wait(0.5f);
+  robot.Screenshot("scratch_won");
   robot.WaitForGame();
+}
+
+TEST(ScratchCard, AFailedScratchShowsNoCard) {
+  robot::Robot robot;
+  robot.StartAsVeteran();
+  BuyMultiplier(robot);
+  robot.Server().Force("PUT scratch_card/scratch", server::Fault::Refuse(9999, 400));
+  robot.Tap("Card_tullik");
+  robot.Tap("EntryPanel/Play");
+  DismissError(robot);
+  robot.WaitForGame();
+  EXPECT_FALSE(robot.Sees("ScratchCard"));
 }
 
 TEST(ScratchCard, LosingFramesDifferAsFarAsTheRangeAllows) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "backend/api/zinto_client_api.h"
+#include "foundation/preferences/player_prefs_manager.h"
 #include "overlays/onboarding/platform_on_boarding_manager.h"
 #include "rewards/common/currency.h"
 #include "rewards/jackpot/jackpot_manager.h"
 #include "rewards/tests/popups.h"
+#include "server/wallet/balances.h"
 #include "tasks/game_task_manager.h"
 #include "tests/robot/robot.h"
 
@@ -20,7 +24,7 @@ void RefuseOnce(robot::Robot& robot, const robot::Target& button) {
   robot.Wait(1);
   robot.Server().Force("", server::Fault::Refuse(9999, 400));
   robot.Tap(button);
-  DismissErrors(robot);
+  DismissError(robot);
 }
 
 TEST(Jackpot, ATaskPaysTicketsThatAreDoubledAndDrawnAndRefusalsChangeNothing) {
@@ -62,6 +66,67 @@ TEST(Jackpot, ATaskPaysTicketsThatAreDoubledAndDrawnAndRefusalsChangeNothing) {
   EXPECT_EQ(robot.TextOf("DrawPage/Tickets"), "x1");
   robot.Tap("Jackpot/Close");
   robot.WaitUntilGone("Jackpot");
+}
+
+void SeedMoneyBall(robot::Robot& robot) {
+  robot.Server().EditSeed("jackpot_balls", [](nlohmann::json& balls) {
+    for (nlohmann::json& ball : balls) ball["ball_pull_rate"] = ball["id"] == 2 ? 1.0 : 0.0;
+    balls[1]["reward"] = 0.0125;
+  });
+  // Rivals who won less, so that the player heads the list.
+  robot.Server().EditSeed("rivals", [](nlohmann::json& rivals) {
+    rivals["jackpot"].update({{"low", 1}, {"high", 10}});
+  });
+}
+
+void HoldTicketsAndADollar(robot::Robot& robot) {
+  server::Balances balances = robot.Server().Wallet();
+  balances.jackpot_tickets = 1;
+  balances.soft_dollar = 1;
+  robot.Server().SetWallet(balances);
+  robot.Await(backend::ZintoClientApi::GetUserWallet());
+}
+
+TEST(Jackpot, AMoneyBallCountsUpFromTheBalanceBeforeItAndJoinsTheWinners) {
+  robot::Robot robot;
+  SeedMoneyBall(robot);
+  robot.StartAsVeteran();
+  HoldTicketsAndADollar(robot);
+  JackpotManager::Instance()->ActivateCanvas();
+  robot.WaitFor("DrawPage/Spin");
+  EXPECT_EQ(robot.TextOf("DrawPage/Tickets"), "x1");
+
+  // An answer without a ball is a failed draw.
+  robot.Server().Force("POST jackpot/draw",
+                       server::Fault::Answer(200, R"({"code":200,"status":"success","data":{"isSuccess":true}})"));
+  robot.Tap("DrawPage/Spin");
+  robot.Wait(1);
+  EXPECT_FALSE(robot.Sees("Reveal"));
+  EXPECT_EQ(robot.Events().Count("pltf_jackpot_draw"), 0);
+  EXPECT_EQ(foundation::PlayerPrefsManager::PlayedJackpotCount(), 0);
+
+  robot.Tap("DrawPage/Spin");
+  robot.WaitFor("Reveal/Prize");
+  robot.WaitFor("SoftDollarRewardEffect");
+  EXPECT_EQ(robot.Find("SoftDollarRewardEffect")->property("balance").toString(), "1");
+  EXPECT_TRUE(robot.TextOf("Reveal/Prize").startsWith("0.0125 "));
+  EXPECT_EQ(robot.Events().Last("pltf_jackpot_draw").Get<float>("claimed_softdollar"), 0.0125f);
+  EXPECT_EQ(foundation::PlayerPrefsManager::PlayedJackpotCount(), 1);
+  robot.Tap("Reveal/Collect");
+  robot.WaitUntilGone("Reveal");
+  EXPECT_FLOAT_EQ(Wallet().SoftDollar, 1.0125f);
+  EXPECT_EQ(robot.TextOf("DrawPage/Tickets"), "x0");
+  EXPECT_FALSE(robot.CanTap("DrawPage/Spin"));
+  EXPECT_FALSE(robot.Find("Jackpot")->property("isSpinning").toBool());
+  const auto board = robot.Server().Board("jackpot");
+  EXPECT_TRUE(std::ranges::any_of(board, [](const auto& row) { return row.score == 12; }));
+
+  robot.Tap("Jackpot/Close");
+  robot.WaitUntilGone("Jackpot");
+  JackpotManager::Instance()->ActivateCanvas();
+  robot.Tap("Jackpot/DrawTab");
+  robot.WaitFor(robot::Text("$0.012"));
+  robot.Screenshot("jackpot_winners");
 }
 
 TEST(Jackpot, ThreeHighlightsLeadANewcomerToTheFirstDraw) {

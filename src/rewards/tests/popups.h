@@ -1,15 +1,16 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "tests/robot/robot.h"
 
 namespace rewards {
 
-// Expects at least one.
-inline void DismissErrors(robot::Robot& robot) {
-  do {
-    robot.Tap("ErrorPopup/Ok");
-    robot.Wait(1);
-  } while (robot.Sees("ErrorPopup/Ok"));
+// The refusal shows one popup, which the first tap closes.
+inline void DismissError(robot::Robot& robot) {
+  robot.Tap("ErrorPopup/Ok");
+  robot.Wait(1);
+  EXPECT_FALSE(robot.Sees("ErrorPopup/Ok"));
 }
 
 }  // namespace rewards
