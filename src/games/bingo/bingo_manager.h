@@ -33,6 +33,8 @@ class BingoManager : public platform::BasePlatformGame {
 
  private:
   engine::Routine GameOverPanel();
+  // Hands the score to the platform, once.
+  void OnGameEnded(int gameScore, float gameEndDelay);
 
   bool hasHandedOver_ = false;
 };
