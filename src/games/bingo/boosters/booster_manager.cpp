@@ -48,8 +48,13 @@ void BoosterManager::ActivateCheckBoosters() {
   if (IsBoosterUseAvailable(platform::BoosterTier::Tier2Booster) && localZintoAmount >= boosterUsageFee) {
     return ActivateBooster();
   }
+  ShowUnusable();
+}
+
+void BoosterManager::ShowUnusable() {
   boosterButton->ArrangeButtonLook(ChargedData(), boosterUsageFee, false, IconData());
   boosterButton->EnableBoosterFeePanelDeactivated();
+  OnBoosterActivated.Raise(false);
 }
 
 platform::BoosterData* BoosterManager::IconData() const {
@@ -61,6 +66,7 @@ void BoosterManager::ActivateBooster() {
   boosterButton->ArrangeButtonLook(ChargedData(), boosterUsageFee, true, IconData());
   boosterButton->EnableBoosterFeePanel();
   audio::Sound("Bingo/booster_activated").Play();
+  OnBoosterActivated.Raise(true);
 }
 
 void BoosterManager::DeactivateBoosterButton() { boosterButton->SetButtonDefault(boosterUsageFee); }
@@ -74,8 +80,7 @@ void BoosterManager::ClickBooster() {
   if (!game->IsBoosterLessonDue() && localZintoAmount < boosterUsageFee) return WarningZintoBalance();
   // Stocked boosters must not pass the game's limit either.
   if (game->stage == TutorialStage::None && !platform::PlatformBoosters::IsGameBoosterUseAvailable()) {
-    boosterButton->ArrangeButtonLook(ChargedData(), boosterUsageFee, false, IconData());
-    return;
+    return ShowUnusable();
   }
 
   if (currentBoosterTier == 2) {

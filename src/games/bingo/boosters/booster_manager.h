@@ -42,6 +42,8 @@ class BoosterManager : public platform::BaseBoosterManager {
   // A chooser or a free daub is pending.
   bool IsActiveBooster() const { return chooser->IsActive() || tileManager->chooserBoosterActive; }
 
+  // Whether the booster just offered can be used. Nothing listens.
+  engine::Event<bool> OnBoosterActivated;
   engine::Event<> OnTutorialBoosterOffered;
   engine::Event<> OnTutorialBoosterUsed;
 
@@ -55,6 +57,8 @@ class BoosterManager : public platform::BaseBoosterManager {
   void ActivateRandomBooster();
   void ActivateBooster();
   void DeactivateBoosterButton();
+  // The unusable look: the limit or the balance stands in the way.
+  void ShowUnusable();
   void ClickBooster();
   engine::Routine ActivateTier1Booster();
   void ActivateTier2Booster();

@@ -227,8 +227,10 @@ TEST_F(Bingo, TwoLinesAtOnceAreDoubledAndAFullHouseEndsTheRound) {
   EXPECT_EQ(robot.TextOf("Claim/Count"), "x2");
   robot.Screenshot("bingo-two-lines");
   const int before = Score();
+  EXPECT_LT(Boosters().x2Ring, 0.9f);
   robot.Tap("Bingo/Claim");
   EXPECT_EQ(Score(), before + 1000);
+  EXPECT_GT(Boosters().x2Ring, 0.99f);
   robot.WaitFor(robot::Text("+200"));
   robot.WaitFor(robot::Text("+300"));
   robot.Screenshot("bingo-claim");
