@@ -18,13 +18,14 @@ Rectangle {
     scale: 0
 
     Component.onCompleted: grow.start()
+    onReachedChanged: if (reached) pulse.restart()
     Behavior on color { ColorAnimation { duration: 250 } }
 
     NumberAnimation { id: grow; target: root; property: "scale"; to: 0.75; duration: 500; easing.type: Easing.OutBack }
-    SequentialAnimation on scale {
-        running: root.reached
-        alwaysRunToEnd: true
-        NumberAnimation { to: 1.1; duration: 150; easing.type: Easing.OutQuad }
-        NumberAnimation { to: 0.75; duration: 250; easing.type: Easing.OutBack }
+
+    SequentialAnimation {
+        id: pulse
+        NumberAnimation { target: root; property: "scale"; to: 1.1; duration: 150; easing.type: Easing.OutQuad }
+        NumberAnimation { target: root; property: "scale"; to: 0.75; duration: 250; easing.type: Easing.OutBack }
     }
 }
