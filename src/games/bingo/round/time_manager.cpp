@@ -23,7 +23,7 @@ constexpr float END_DELAY = 0.5f;
 void TimeManager::OnCreated() {
   gameTime_ = roundLength_ = Sessions::ReturnGame(GameName::bingo)->ReturnGameDuration();
   ShowTime();
-  game->OnTimeResume.Listen(this, &TimeManager::StartTimer);
+  game->OnTimeResume.Listen(this, &TimeManager::ResumeTimer);
   game->OnWrongTilePressed.Listen(this, &TimeManager::ReduceTime);
   game->OnGameWin.Listen(this, &TimeManager::Drain);
   game->OnGameOver.Listen(this, [this] {

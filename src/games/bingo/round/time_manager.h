@@ -17,6 +17,8 @@ class TimeManager : public engine::Component {
 
  public:
   void StartTimer();
+  // A paused round runs again; a tick that is still under way goes on by itself.
+  void ResumeTimer() { StartTimer(); }
   void OnPlatformResumed(float elapsedSeconds);
   // The clock as the round ended, for the analytics.
   void SetGameEndTime() { gameEndTime_ = gameTime_; }
