@@ -106,6 +106,8 @@ TEST_F(Bingo, TheFirstGameTeachesDaubsAndTheClaim) {
   robot.Wait(1);
   EXPECT_EQ(Score(), 300);
   EXPECT_EQ(ConditionalRewardManager::EarnQuantity(), 1);
+  for (const char* step : {"game_bingo_tutorial_step_1", "game_bingo_tutorial_step_2", "game_bingo_tutorial_step_3"})
+    EXPECT_EQ(robot.Events().Count(step), 1) << step;
 
   robot.Minimise(200);
   robot.WaitFor("Bingo/GameOver");
@@ -156,6 +158,7 @@ TEST_F(Bingo, TheSecondGameGivesAFreeChooser) {
   robot.Tap(bot.TileOf(number));
   EXPECT_EQ(robot.FindAll("Bingo/Daubed").size(), 4u);
   EXPECT_EQ(Tokens(), tokens);
+  EXPECT_EQ(robot.Events().Count("game_bingo_tutorial_step_4"), 1);
   EXPECT_TRUE(Boosters().game->IsGameOn());
 }
 
