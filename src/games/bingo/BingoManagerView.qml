@@ -33,8 +33,13 @@ BingoManager {
         urgent: clock.isUrgent
         color: Theme.orange
         pauseButton.visible: !round.isGameWin && !round.isGameOver
+        // The money banner drops in over the middle of the row, so the numbers keep to its ends.
+        pauseButton.x: (hud.width - hud.pauseButton.width) / 2
+        scoreStat.x: Theme.margin
+        scoreStat.width: 220
+        timeStat.width: 220
 
-        Burst { id: hit; anchors.centerIn: hud.scoreStat; color: Theme.token; count: 12; speed: 380 }
+        Burst { id: hit; anchors.centerIn: hud.scoreStat; color: Theme.token; count: 12; size: 40; speed: 700; life: 450 }
         Item { id: underClock; anchors.horizontalCenter: hud.timeStat.horizontalCenter; y: hud.height + 90 }
     }
 
@@ -91,7 +96,7 @@ BingoManager {
         closeButton: close
 
         TutorialGuideView { id: lesson }
-        MoneyMark { x: table.x + claim.x + claim.width - 70; y: table.y + claim.y + 90; size: 120; visible: tutorial.tutorialIndex === 3 }
+        MoneyMark { x: table.x + claim.x + claim.width - 100; y: table.y + claim.y + 60; size: 120; visible: tutorial.tutorialIndex === 3 }
 
         // The last panel closes only by using the booster.
         Button {

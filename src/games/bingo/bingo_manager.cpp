@@ -25,6 +25,7 @@ void BingoManager::OnSettingsPressed() {
 
 void BingoManager::OnExitFromSettings(int shownScore) {
   if (std::exchange(hasHandedOver_, true)) return;
+  timeManager->SetGameEndTime();
   game->tracker.GameEnd(GameEndStatus::exit, game->Score());
   BasePlatformGame::OnExitFromSettings(shownScore);
 }
@@ -33,11 +34,15 @@ engine::Routine BingoManager::GameOverPanel() {
   engine::Destroy(gameAmbiencePlayer);
   co_await Play(gameOverPanelEntrance);
   co_await Seconds(gameOverPanelCloseDuration);
-  if (std::exchange(hasHandedOver_, true)) co_return;
+  // Read now, for the last step of a full house's drain.
+  OnGameEnded(game->Score(), 0);
+}
 
+void BingoManager::OnGameEnded(int gameScore, float gameEndDelay) {
+  if (std::exchange(hasHandedOver_, true)) return;
   const GameEndStatus status = game->isGameWin ? GameEndStatus::success : GameEndStatus::timeover;
-  score = game->Score();
-  OnGameEnd(status);
+  score = gameScore;
+  OnGameEnd(status, gameEndDelay);
   game->tracker.GameEnd(status, score);
 }
 

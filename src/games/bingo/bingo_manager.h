@@ -21,16 +21,20 @@ class BingoManager : public platform::BasePlatformGame {
  public:
   void OnSettingsPressed() override;
 
+  // Nothing listens: the round runs on under the pause panel.
+  engine::Event<> OnSettingsClosed;
+
  protected:
   void OnStarted() override;
   void OnPlatformResumed(float elapsedSeconds) override { timeManager->OnPlatformResumed(elapsedSeconds); }
-  // The round runs on under the pause panel, so there is nothing to resume.
-  void OnSettingsCanvasClosed() override {}
+  void OnSettingsCanvasClosed() override { OnSettingsClosed.Raise(); }
   void OnExitFromSettings(int shownScore) override;
   void SendGameDataToAnalytics(platform::GameEndStatus status) override;
 
  private:
   engine::Routine GameOverPanel();
+  // Hands the score to the platform, once.
+  void OnGameEnded(int gameScore, float gameEndDelay);
 
   bool hasHandedOver_ = false;
 };

@@ -9,6 +9,9 @@ namespace bingo {
 void BallManager::OnStarted() {
   game->OnCorrectTilePressed.Listen(this, &BallManager::ControlGainedScore);
   game->OnGameOver.Listen(this, &BallManager::StopBall);
+  game->OnGameReset.Listen(this, [this] {
+    for (BingoBall* ball : engine::FindBelow<BingoBall>(this)) ball->ClearTweens();
+  });
   CallBalls();
 }
 

@@ -36,6 +36,11 @@ void BingoBall::StopBall() {
   rewardTween_.Pause();
 }
 
+void BingoBall::ClearTweens() {
+  ringTween_.Kill();
+  rewardTween_.Kill();
+}
+
 void BingoBall::ResumeBall() {
   ringTween_.Resume();
   rewardTween_.Resume();

@@ -27,6 +27,7 @@ class BingoBall : public engine::Component {
   // A ball whose ring a daub has emptied is not paused.
   void StopBall();
   void ResumeBall();
+  void ClearTweens();
 
  private:
   float timeRemain_ = 0;

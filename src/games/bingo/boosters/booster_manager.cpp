@@ -1,5 +1,7 @@
 #include "games/bingo/boosters/booster_manager.h"
 
+#include <array>
+
 #include "audio/sounds.h"
 #include "engine/tween/tweens.h"
 #include "foundation/analytics/analytics_manager.h"
@@ -7,14 +9,14 @@
 namespace bingo {
 namespace {
 
-constexpr int DAUBS_PER_BOOSTER = 3;
+constexpr int FEWEST_FOR_CHOOSER = 4;
 
 }  // namespace
 
 void BoosterManager::OnStarted() {
   boosterButton->OnClick.Listen(this, &BoosterManager::ClickBooster);
-  game->OnCorrectTilePressed.Listen(this, &BoosterManager::ControlCircleAvailability);
-  game->OnGameOver.Listen(this, [this] { isUsable = false; });
+  circle->OnBoosterActivated.Listen(this, &BoosterManager::ActivateRandomBooster);
+  game->OnGameOver.Listen(this, &BoosterManager::DeactivateBoosterButton);
   game->OnBingoButtonPressed.Listen(this, [this] {
     if (game->scoreManager->x2BoosterActive) RestartX2Countdown();
   });
@@ -23,62 +25,88 @@ void BoosterManager::OnStarted() {
 
 void BoosterManager::GameStartActivateBoosters() {
   SetUpBoosters().Then(this, [this] {
-    boosterUsageFee = ReturnBoosterTierUseFee(chargedData->Tier());
-    if (usableBoosterCount > 0 && !isUsable && !game->isGameOver) ActivateCheckBoosters();
+    boosterUsageFee = ReturnBoosterTierUseFee(platform::BoosterTier::Tier2Booster);
+    isZintoAmountPanelShown = true;
+    if (game->isGameOver) return;
+    if (circle->usableBoosterCount > 0) return ActivateCheckBoosters();
+    DeactivateBoosterButton();
+    boosterButton->EnableBoosterFeePanel();
   });
 }
 
-void BoosterManager::ControlCircleAvailability() {
-  daubsTowardsNext = (daubsTowardsNext + 1) % DAUBS_PER_BOOSTER;
-  if (daubsTowardsNext > 0) return;
-  usableBoosterCount = usableBoosterCount + 1;
+void BoosterManager::ActivateRandomBooster() {
   currentBoosterTier = game->IsBoosterLessonDue() ? 1 : engine::PlayRandom().Int(1, 4);
   ActivateCheckBoosters();
 }
 
 void BoosterManager::ActivateCheckBoosters() {
-  isUsable = game->stage != TutorialStage::None || IsBoosterUseAvailable(chargedData->Tier());
-  if (isUsable) audio::Sound("Bingo/booster_activated").Play();
-  if (game->IsBoosterLessonDue()) OnTutorialBoosterOffered.Raise();
+  if (game->stage != TutorialStage::None) {
+    ActivateBooster();
+    if (game->IsBoosterLessonDue()) OnTutorialBoosterOffered.Raise();
+    return;
+  }
+  if (IsBoosterUseAvailable(platform::BoosterTier::Tier2Booster) && localZintoAmount >= boosterUsageFee) {
+    return ActivateBooster();
+  }
+  ShowUnusable();
 }
 
+void BoosterManager::ShowUnusable() {
+  boosterButton->ArrangeButtonLook(ChargedData(), boosterUsageFee, false, IconData());
+  boosterButton->EnableBoosterFeePanelDeactivated();
+  OnBoosterActivated.Raise(false);
+}
+
+platform::BoosterData* BoosterManager::IconData() const {
+  const std::array<platform::BoosterData*, 3> boosterDatas{tier1Data, tier2Data, tier3Data};
+  return boosterDatas.at(std::clamp(*currentBoosterTier, 1, 3) - 1);
+}
+
+void BoosterManager::ActivateBooster() {
+  boosterButton->ArrangeButtonLook(ChargedData(), boosterUsageFee, true, IconData());
+  boosterButton->EnableBoosterFeePanel();
+  audio::Sound("Bingo/booster_activated").Play();
+  OnBoosterActivated.Raise(true);
+}
+
+void BoosterManager::DeactivateBoosterButton() { boosterButton->SetButtonDefault(boosterUsageFee); }
+
 void BoosterManager::ClickBooster() {
-  if (!isUsable || game->HasEnded()) return;
-  if (chooser->IsActive() || tileManager->chooserBoosterActive) {
+  if (!boosterButton->isUsable || game->HasEnded()) return;
+  if (IsActiveBooster()) {
     Play(busyWarning);
     return;
   }
-  if (!game->IsBoosterLessonDue() && localZintoAmount < boosterUsageFee) {
-    Play(balanceWarning);
-    return;
-  }
+  if (!game->IsBoosterLessonDue() && localZintoAmount < boosterUsageFee) return WarningZintoBalance();
+  // Stocked boosters must not pass the game's limit either.
   if (game->stage == TutorialStage::None && !platform::PlatformBoosters::IsGameBoosterUseAvailable()) {
-    isUsable = false;
-    return;
+    return ShowUnusable();
   }
 
   if (currentBoosterTier == 2) {
-    tileManager->chooserBoosterActive = true;
-    Play(freeDaubBanner);
-  } else if (currentBoosterTier == 1 && game->draw.GetRemainingNumberCount() > 3) {
+    ActivateTier2Booster();
+  } else if (currentBoosterTier == 1 && game->draw.GetRemainingNumberCount() >= FEWEST_FOR_CHOOSER) {
     ActivateTier1Booster();
   } else {
     ActivateTier3Booster();
   }
-  usableBoosterCount = usableBoosterCount - 1;
-  isUsable = usableBoosterCount > 0;
-  OnBoosterClicked(chargedData);
+  if (!circle->BoosterUsed()) DeactivateBoosterButton();
+  OnBoosterClicked(ChargedData());
   audio::Sound("Bingo/booster_used").Play();
   game->tracker.BoosterUse(currentBoosterTier);
 }
 
 void BoosterManager::OnBoosterClicked(platform::BoosterData* boosterData) {
-  const bool isForTutorial = game->IsBoosterLessonDue();
-  OnBoosterUsed(boosterData, isForTutorial);
-  if (!isForTutorial) return;
+  if (!game->IsBoosterLessonDue()) {
+    OnBoosterUsed(boosterData, false);
+    return;
+  }
   game->SetSecondTutorialDone();
   OnTutorialBoosterUsed.Raise();
-  foundation::AnalyticsManager::SendGameTutorialStepEvent(4);
+  engine::DelayedGameCall(this, 0.1f, [this, data = QPointer(boosterData)] {
+    OnBoosterUsed(data, true);
+    foundation::AnalyticsManager::SendGameTutorialStepEvent(4);
+  });
 }
 
 engine::Routine BoosterManager::ActivateTier1Booster() {
@@ -89,6 +117,11 @@ engine::Routine BoosterManager::ActivateTier1Booster() {
   co_await chooser->Close();
   ballManager->ResumeBall();
   game->ResumeGame(GameManager::Hold::Chooser);
+}
+
+void BoosterManager::ActivateTier2Booster() {
+  tileManager->ChooserBooster();
+  Play(freeDaubBanner);
 }
 
 engine::Routine BoosterManager::ActivateTier3Booster() {

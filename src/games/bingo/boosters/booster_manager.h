@@ -1,6 +1,8 @@
 #pragma once
 
 #include "games/bingo/balls/ball_manager.h"
+#include "games/bingo/boosters/booster_button.h"
+#include "games/bingo/boosters/booster_circle_manager.h"
 #include "games/bingo/boosters/number_chooser.h"
 #include "games/bingo/card/tile_manager.h"
 #include "platform/boosters/base_booster_manager.h"
@@ -15,19 +17,21 @@ class BoosterManager : public platform::BaseBoosterManager {
   AUTHORED(bingo::GameManager*, game)
   AUTHORED(bingo::TileManager*, tileManager)
   AUTHORED(bingo::BallManager*, ballManager)
+  AUTHORED(bingo::BoosterCircleManager*, circle)
   AUTHORED(bingo::NumberChooser*, chooser)
-  AUTHORED(ui::Button*, boosterButton)
-  AUTHORED(platform::BoosterData*, chargedData)
+  AUTHORED(bingo::BoosterButton*, boosterButton)
+  // The boosterDatas, in tier order. The second is the one that every use charges.
+  AUTHORED(platform::BoosterData*, tier1Data)
+  AUTHORED(platform::BoosterData*, tier2Data)
+  AUTHORED(platform::BoosterData*, tier3Data)
   AUTHORED(QObject*, busyWarning)
   AUTHORED(QObject*, balanceWarning)
   AUTHORED(QObject*, freeDaubBanner)
   AUTHORED(QObject*, x2Banner)
 
-  SHOWN(int, daubsTowardsNext)
-  SHOWN(int, usableBoosterCount)
   SHOWN(int, currentBoosterTier, 1)
   SHOWN(float, boosterUsageFee)
-  SHOWN(bool, isUsable)
+  SHOWN(bool, isZintoAmountPanelShown)
   SHOWN(float, x2Ring)
 
  public:
@@ -35,6 +39,11 @@ class BoosterManager : public platform::BaseBoosterManager {
   void ActivateCheckBoosters() override;
   void OnBoosterClicked(platform::BoosterData* boosterData) override;
 
+  // A chooser or a free daub is pending.
+  bool IsActiveBooster() const { return chooser->IsActive() || tileManager->chooserBoosterActive; }
+
+  // Whether the booster just offered can be used. Nothing listens.
+  engine::Event<bool> OnBoosterActivated;
   engine::Event<> OnTutorialBoosterOffered;
   engine::Event<> OnTutorialBoosterUsed;
 
@@ -42,11 +51,20 @@ class BoosterManager : public platform::BaseBoosterManager {
   void OnStarted() override;
 
  private:
-  void ControlCircleAvailability();
+  platform::BoosterData* ChargedData() const { return tier2Data; }
+  // The drawn tier's, for the button's icon.
+  platform::BoosterData* IconData() const;
+  void ActivateRandomBooster();
+  void ActivateBooster();
+  void DeactivateBoosterButton();
+  // The unusable look: the limit or the balance stands in the way.
+  void ShowUnusable();
   void ClickBooster();
   engine::Routine ActivateTier1Booster();
+  void ActivateTier2Booster();
   engine::Routine ActivateTier3Booster();
   void RestartX2Countdown();
+  void WarningZintoBalance() { Play(balanceWarning); }
 
   engine::Tween x2Countdown_;
 };

@@ -21,7 +21,7 @@ class Tile : public ui::Button {
   engine::Routine Highlight() {
     canPressedWithBooster = true;
     isPulsing = true;
-    co_await Seconds(3);
+    co_await Seconds(HIGHLIGHT_DURATION);
     isPulsing = false;
   }
 
@@ -34,7 +34,30 @@ class Tile : public ui::Button {
     SetInteractable(!hasFound);
   }
 
+  void SetFound() {
+    hasFound = true;
+    isPulsing = false;
+    StopHighlightForCinko();
+    DeactivateButtonListener();
+  }
+
+  void HighlightForCinko() {
+    if (highlightForLastTile_) isOneToGo = true;
+  }
+  // For good: a cell is one to go only once.
+  void StopHighlightForCinko() {
+    if (isOneToGo) highlightForLastTile_ = false;
+    isOneToGo = false;
+  }
+
+  void ExplodeTile() { hasExplode = true; }
+  void DeactivateButtonListener() { SetInteractable(false); }
+
+  static constexpr float HIGHLIGHT_DURATION = 3;
   bool canPressedWithBooster = false;
+
+ private:
+  bool highlightForLastTile_ = true;
 };
 
 }  // namespace bingo

@@ -8,21 +8,33 @@
 namespace bingo {
 
 void TileManager::OnStarted() {
+  SpawnTiles();
+  game->OnBingoButtonPressed.Listen(this, &TileManager::ExplodeCinkoTiles);
+  game->OnGameOver.Listen(this, &TileManager::DeactivateAllTiles);
+}
+
+void TileManager::SpawnTiles() {
+  chooserBoosterActive = false;
   for (int cell = 0; cell < CELL_COUNT; ++cell) {
     if (cell == FREE_CELL) continue;
     Tile* tile = engine::Instantiate<Tile>("Bingo/TileView", this,
                                            {{"cell", cell}, {"selectedNumber", game->card.NumberAt(cell)}});
     if (!tile) continue;
-    tile->hasFound = game->card.HasFound(cell);
-    tile->SetInteractable(!tile->hasFound);
+    // The first game's pre-marked cells.
+    if (game->card.HasFound(cell)) tile->SetFound();
     tile->OnClick.Listen(this, [this, tile] { TileButtonFunction(*tile); });
     tiles_[cell] = tile;
   }
-  game->OnBingoButtonPressed.Listen(this, &TileManager::ExplodeCinkoTiles);
+}
+
+Tile* TileManager::TileAt(int cell) const {
+  const auto found = tiles_.find(cell);
+  return found == tiles_.end() ? nullptr : found->second.get();
 }
 
 void TileManager::TileButtonFunction(Tile& tile) {
   if (game->isGameOver || tile.hasFound) return;
+  if (game->isTestEnabled) return PressedCorrectTile(tile.cell);
   if (chooserBoosterActive) {
     chooserBoosterActive = false;
     game->draw.Give(tile.selectedNumber);
@@ -35,20 +47,25 @@ void TileManager::TileButtonFunction(Tile& tile) {
 }
 
 void TileManager::PressedCorrectTile(int cell) {
-  Tile& tile = *TileAt(cell);
-  if (tile.hasFound) return;
-  tile.hasFound = true;
-  tile.isPulsing = false;
-  tile.isOneToGo = false;
-  tile.SetInteractable(false);
-  FlyScore(engine::Centre(&tile));
+  Tile* tile = TileAt(cell);
+  if (!tile || tile->hasFound) return;
+  tile->SetFound();
+  FlyScore(engine::Centre(tile));
   audio::Sound("Bingo/positive").Play();
 
   game->ControlCinkoSituation(cell);
-  for (const int missing : game->card.ControlCinkos().oneToGoCells) TileAt(missing)->isOneToGo = true;
+  UpdateHighlights();
   // Late enough for the entry to hold the daub's own points.
-  engine::DelayedGameCall(this, 0.75f,
-                          [this, number = tile.selectedNumber] { game->tracker.Daub(true, number, game->Score()); });
+  engine::DelayedGameCall(
+      this, 0.75f, [this, number = int{tile->selectedNumber}] { game->tracker.Daub(true, number, game->Score()); });
+}
+
+void TileManager::MarkRightTile(int cell) { PressedCorrectTile(cell); }
+
+void TileManager::UpdateHighlights() {
+  for (const int missing : game->card.ControlCinkos().oneToGoCells) {
+    if (Tile* tile = TileAt(missing)) tile->HighlightForCinko();
+  }
 }
 
 void TileManager::PressedWrongTile(Tile& tile) {
@@ -58,9 +75,15 @@ void TileManager::PressedWrongTile(Tile& tile) {
   game->OnWrongTilePressed.Raise();
 }
 
+void TileManager::DeactivateAllTiles() {
+  for (const auto& [cell, tile] : tiles_) {
+    if (tile) tile->DeactivateButtonListener();
+  }
+}
+
 void TileManager::HighlightSelectedTile(int number) {
   for (const auto& [cell, tile] : tiles_) {
-    if (tile->selectedNumber == number) tile->Highlight();
+    if (tile && tile->selectedNumber == number) tile->Highlight();
   }
 }
 
@@ -75,12 +98,13 @@ engine::Routine TileManager::FlyScore(QPointF from) {
   engine::Destroy(spark);
 }
 
+// Its own copy of the cells, so that later daubs do not change what it runs over.
 engine::Routine TileManager::ExplodeCinkoTiles() {
-  const std::vector<int> cells = game->card.ControlCinkos().completeCells;
+  std::vector<int> cells = game->card.ControlCinkos().completeCells;
+  std::erase_if(cells, [this](int cell) { return !TileAt(cell) || TileAt(cell)->hasExplode; });
   for (const int cell : cells) {
-    if (TileAt(cell)->hasExplode) continue;
     co_await Seconds(0.1f);
-    TileAt(cell)->hasExplode = true;
+    if (Tile* tile = TileAt(cell)) tile->ExplodeTile();
   }
 }
 

@@ -18,21 +18,28 @@ class TileManager : public engine::Component {
   SHOWN(bool, chooserBoosterActive)
 
  public:
-  Tile* TileAt(int cell) const { return tiles_.at(cell); }
+  // Null for the free centre.
+  Tile* TileAt(int cell) const;
   // Does nothing for a cell that is daubed already.
   void PressedCorrectTile(int cell);
+  // A tutorial panel has closed: its cell is daubed for the player.
+  void MarkRightTile(int cell);
   void HighlightSelectedTile(int number);
+  void ChooserBooster() { chooserBoosterActive = true; }
 
  protected:
   void OnStarted() override;
 
  private:
+  void SpawnTiles();
   void TileButtonFunction(Tile& tile);
   void PressedWrongTile(Tile& tile);
+  void DeactivateAllTiles();
+  void UpdateHighlights();
   engine::Routine FlyScore(QPointF from);
   engine::Routine ExplodeCinkoTiles();
 
-  std::map<int, Tile*> tiles_;  // by cell
+  std::map<int, QPointer<Tile>> tiles_;  // by cell
 };
 
 }  // namespace bingo

@@ -1,7 +1,6 @@
 #include "games/bingo/hud/tutorial.h"
 
 #include "foundation/analytics/analytics_manager.h"
-#include "foundation/preferences/player_prefs_manager.h"
 #include "platform/platform_manager.h"
 
 namespace bingo {
@@ -28,7 +27,7 @@ void Tutorial::OnStarted() {
 
 engine::Routine Tutorial::TeachDaub(int index, int cell, QString term) {
   if (!co_await ActivateTutorialPanel(index, {.term = term, .target = tileManager->TileAt(cell)})) co_return;
-  tileManager->PressedCorrectTile(cell);
+  tileManager->MarkRightTile(cell);
   AnalyticsManager::SendGameTutorialStepEvent(index);
 }
 
@@ -37,7 +36,7 @@ engine::Routine Tutorial::TeachClaim() {
   if (!co_await ActivateTutorialPanel(3, {.term = "Bingo/TutorialClaim", .target = bingoButton, .showsHand = false}))
     co_return;
   game->CalculateBingoScore();
-  foundation::PlayerPrefsManager::SetGameTutorialAndOneBoosterTutorialDone(foundation::GameName::bingo);
+  game->SetFirstTutorialDone();
   AnalyticsManager::SendGameTutorialStepEvent(3);
 }
 

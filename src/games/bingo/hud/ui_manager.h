@@ -19,6 +19,10 @@ class UiManager : public engine::Component {
   AUTHORED(QObject*, lineEffect)
   AUTHORED(QObject*, errorFlash)
 
+ public:
+  // Nothing in the game calls it: the button follows the open lines.
+  void BingoButtonActivation(bool isActive) { bingoButton->SetInteractable(isActive); }
+
  protected:
   void OnStarted() override;
 

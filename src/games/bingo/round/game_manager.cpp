@@ -5,6 +5,8 @@
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/remote_config/remote_config_manager.h"
 #include "platform/money/conditional_reward_manager.h"
+#include "platform/session/created_game_options.h"
+#include "platform/session/platform_game_session_handler.h"
 
 namespace bingo {
 
@@ -59,13 +61,18 @@ void GameManager::CalculateBingoScore() {
   if (lines == 0) return;
 
   engine::DelayedGameCall(this, 0.1f, [this, lines] { tracker.Bingo(lines, Score()); });
-  platform::ConditionalRewardManager::EarnConditionalReward(
-      GameName::bingo, 0, {.particleSpawnPosition = engine::CanvasCentre(conditionalRewardSpawnPosition)},
-      static_cast<float>(lines));
+  GainRealMoney(0, lines);
   for (int line = 0; line < lines; ++line) scoreManager->GainBingoScore(data.LineScore(line));
   activeCinkoCount = 0;
   deactivatedCinkoCount = deactivatedCinkoCount + lines;
   OnBingoButtonPressed.Raise(lines);
+}
+
+void GameManager::GainRealMoney(float closeDelay, int totalBingoCount) {
+  platform::ConditionalRewardManager::EarnConditionalReward(
+      GameName::bingo, 0,
+      {.particleSpawnPosition = engine::CanvasCentre(conditionalRewardSpawnPosition), .bannerCloseDelay = closeDelay},
+      static_cast<float>(totalBingoCount));
 }
 
 void GameManager::GameOver() {
@@ -73,6 +80,15 @@ void GameManager::GameOver() {
   if (!isGameWin) audio::Sound("Bingo/game_over").Play();
   isGameOver = true;
   OnGameOver.Raise();
+}
+
+void GameManager::ResetGame() {
+  OnGameReset.Raise();
+  platform::PlatformGameSessionHandler::OnGameRestartAction(platform::CreatedGameOptions::Current().createdGameType);
+}
+
+void GameManager::SetFirstTutorialDone() {
+  PlayerPrefsManager::SetGameTutorialAndOneBoosterTutorialDone(GameName::bingo);
 }
 
 void GameManager::SetSecondTutorialDone() {

@@ -20,6 +20,8 @@ class GameManager : public engine::Component {
   SHOWN(int, deactivatedCinkoCount)
   SHOWN(bool, isGameWin)
   SHOWN(bool, isGameOver)
+  // A debugging switch: while it is on, every press of a cell counts as correct.
+  TUNED(bool, isTestEnabled, false)
 
  public:
   // Each stops the round for itself, so that one's end cannot restart it behind another.
@@ -35,10 +37,14 @@ class GameManager : public engine::Component {
   // Claims the open lines.
   void CalculateBingoScore();
   void GameOver();
+  // Starts the round again from nothing. Nothing in the game calls these two.
+  void ResetGame();
+  void TestToggle() { isTestEnabled = !isTestEnabled; }
 
   int Score() const { return scoreManager->score; }
   int FoundedTileCount() const { return foundedTileCount_; }
   bool IsBoosterLessonDue() const { return stage == TutorialStage::SecondGame && !isSecondTutorialDone_; }
+  void SetFirstTutorialDone();
   void SetSecondTutorialDone();
 
   const BingoData data = engine::LoadAsset<BingoData>("Bingo/data/bingo.json");
@@ -55,11 +61,14 @@ class GameManager : public engine::Component {
   engine::Event<> OnTimeResume;
   engine::Event<> OnGameWin;
   engine::Event<> OnGameOver;
+  engine::Event<> OnGameReset;
 
  protected:
   void OnCreated() override;
 
  private:
+  void GainRealMoney(float closeDelay, int totalBingoCount);
+
   std::set<Hold> holds_;
   int foundedTileCount_ = 0;
   bool isSecondTutorialDone_ = false;

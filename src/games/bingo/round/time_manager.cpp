@@ -23,10 +23,17 @@ constexpr float END_DELAY = 0.5f;
 void TimeManager::OnCreated() {
   gameTime_ = roundLength_ = Sessions::ReturnGame(GameName::bingo)->ReturnGameDuration();
   ShowTime();
-  game->OnTimeResume.Listen(this, &TimeManager::StartTimer);
+  game->OnTimeResume.Listen(this, &TimeManager::ResumeTimer);
   game->OnWrongTilePressed.Listen(this, &TimeManager::ReduceTime);
   game->OnGameWin.Listen(this, &TimeManager::Drain);
-  game->OnGameOver.Listen(this, &TimeManager::StopCountdownSound);
+  game->OnGameOver.Listen(this, [this] {
+    SetGameEndTime();
+    StopCountdownSound();
+  });
+  OnTimeEnd.Listen(game.get(), &GameManager::GameOver);
+  OnGameWinTimeScore.Listen(game->scoreManager.get(), [this](int seconds) {
+    game->scoreManager->GainRemainingTimeScore(seconds * game->data.gameWinTimeReward);
+  });
 }
 
 void TimeManager::StartTimer() {
@@ -66,10 +73,14 @@ engine::Routine TimeManager::TimeOver() {
   hasFinished_ = true;
   ShowTime();
   game->StopGame(GameManager::Hold::TimeOver);
-  const bool isRevived = co_await Sessions::CheckGameEndRevive(foundation::GameEndFailType::BingoTimeRevive);
+  co_await ContinueResponse(co_await Sessions::CheckGameEndRevive(foundation::GameEndFailType::BingoTimeRevive));
+}
+
+engine::Routine TimeManager::ContinueResponse(bool isRevived) {
   if (!isRevived) {
     co_await Seconds(END_DELAY);
-    if (!game->isGameWin) game->GameOver();
+    // A full house's drain ends the round itself.
+    if (!game->isGameWin) OnTimeEnd.Raise();
     co_return;
   }
 
@@ -82,15 +93,16 @@ engine::Routine TimeManager::TimeOver() {
 }
 
 engine::Routine TimeManager::Drain() {
+  SetGameEndTime();
   StopCountdownSound();
   for (bool isEmpty = false; !isEmpty;) {
     const bool pays = gameTime_ > 0;
     gameTime_ = std::max(0.f, gameTime_ - DRAIN_STEP);
     isEmpty = gameTime_ == 0;
-    if (isEmpty) engine::DelayedGameCall(game.get(), END_DELAY, &GameManager::GameOver);
+    if (isEmpty) engine::DelayedGameCall(this, END_DELAY, [this] { OnTimeEnd.Raise(); });
     ShowTime();
     co_await Seconds(timeDecreaseSpeed);
-    if (pays) game->scoreManager->GainRemainingTimeScore(DRAIN_STEP * game->data.gameWinTimeReward);
+    if (pays) OnGameWinTimeScore.Raise(DRAIN_STEP);
   }
 }
 

@@ -17,9 +17,18 @@ class TimeManager : public engine::Component {
 
  public:
   void StartTimer();
+  // A paused round runs again; a tick that is still under way goes on by itself.
+  void ResumeTimer() { StartTimer(); }
   void OnPlatformResumed(float elapsedSeconds);
-  // The seconds that the clock has lost; a revive's time is not counted.
-  int GameDuration() const { return static_cast<int>(roundLength_) - static_cast<int>(gameTime_); }
+  // The clock as the round ended, for the analytics.
+  void SetGameEndTime() { gameEndTime_ = gameTime_; }
+  // The seconds that the clock had lost when the round ended; a revive's time is not counted.
+  int GameDuration() const { return static_cast<int>(roundLength_) - static_cast<int>(gameEndTime_); }
+
+  // Once, when the round is over: after a refused revive, or when a full house's time has turned into score.
+  engine::Event<> OnTimeEnd;
+  // Each step of that, with its seconds.
+  engine::Event<int> OnGameWinTimeScore;
 
  protected:
   void OnCreated() override;
@@ -28,6 +37,7 @@ class TimeManager : public engine::Component {
  private:
   engine::Routine Tick();
   engine::Routine TimeOver();
+  engine::Routine ContinueResponse(bool isRevived);
   engine::Routine Drain();
   void ReduceTime();
   void ShowTime();
@@ -36,6 +46,7 @@ class TimeManager : public engine::Component {
 
   float roundLength_ = 0;
   float gameTime_ = 0;
+  float gameEndTime_ = 0;
   bool hasFinished_ = false;
   bool hasCountdownStarted_ = false;
   engine::Routine tick_;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/io/json.h"
 #include "engine/text/terms.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "games/bingo/boosters/booster_manager.h"
@@ -30,6 +31,14 @@ class Bingo : public testing::Test {
     return robot.Events().Last(name);
   }
 
+  // What the free game reported to the backend for its lines, once it has ended.
+  QString MoneyQuantity() {
+    robot.WaitUntil("the money report", [&] { return !robot.Server().Requests("POST conditional_reward").empty(); });
+    const auto reports = robot.Server().Requests("POST conditional_reward");
+    EXPECT_EQ(reports.size(), 1u);
+    return QString::fromStdString(reports.back().fields.at("quantity"));
+  }
+
   BoosterManager& Boosters() {
     return *platform::PlatformGameSessionHandler::RunningGame()->findChild<BoosterManager*>();
   }
@@ -44,15 +53,26 @@ class Bingo : public testing::Test {
     }
   }
 
+  void OpenSecondGame() {
+    robot.StartAsVeteran(1);
+    foundation::PlayerPrefsManager::SetGameTutorialAndOneBoosterTutorialDone(GameName::bingo, false);
+    robot.OpenFreeGame(GameName::bingo);
+  }
+
   void UseBooster(int tier) {
     Boosters().currentBoosterTier = tier;
     robot.Tap("Bingo/Booster");
   }
 
-  void TapUndrawn() {
+  // The cell that it tapped.
+  QQuickItem* TapUndrawn() {
+    robot.WaitFor("Bingo/Tile");
     for (QQuickItem* tile : robot.FindAll("Bingo/Tile")) {
-      if (!Boosters().game->draw.IsGiven(robot.TextOf(tile).toInt())) return robot.Tap(tile);
+      if (Boosters().game->draw.IsGiven(robot.TextOf(tile).toInt())) continue;
+      robot.Tap(tile);
+      return tile;
     }
+    robot.Fail("Every number is drawn");
   }
 
   robot::Robot robot;
@@ -71,6 +91,14 @@ TEST_F(Bingo, TheFirstGameTeachesDaubsAndTheClaim) {
   robot.Wait(3.5f);
   EXPECT_EQ(Score(), 50);
   EXPECT_EQ(Time(), "02:27");
+  // A daub of a cell that is daubed already counts nothing.
+  Boosters().tileManager->MarkRightTile(FIRST_LESSON_CELL);
+  robot.Wait(1);
+  EXPECT_EQ(Score(), 50);
+  EXPECT_EQ(Boosters().game->FoundedTileCount(), 1);
+  const QString topB = QString::number(Boosters().tileManager->TileAt(CellAt(0, TileKey::B))->selectedNumber);
+  robot.WaitUntil(
+      "the second ball", [&] { return robot.TextOf("Bingo/NewestBall") == topB; }, 5);
   robot.Tap("CloseTutorial");
   robot.Wait(1);
   robot.Screenshot("bingo-claim-lesson");
@@ -78,37 +106,90 @@ TEST_F(Bingo, TheFirstGameTeachesDaubsAndTheClaim) {
   robot.Wait(1);
   EXPECT_EQ(Score(), 300);
   EXPECT_EQ(ConditionalRewardManager::EarnQuantity(), 1);
+  for (const char* step : {"game_bingo_tutorial_step_1", "game_bingo_tutorial_step_2", "game_bingo_tutorial_step_3"})
+    EXPECT_EQ(robot.Events().Count(step), 1) << step;
 
   robot.Minimise(200);
   robot.WaitFor("Bingo/GameOver");
+  EXPECT_FALSE(robot.Sees("Revive"));
   robot.Wait(1);
   robot.Screenshot("bingo-over");
   EXPECT_EQ(EndEvent().Get<int>("game_duration"), 151);
+  EXPECT_EQ(MoneyQuantity(), "1.0");
 }
 
 TEST_F(Bingo, TheSecondGameGivesAFreeChooser) {
-  robot.StartAsVeteran(1);
-  foundation::PlayerPrefsManager::SetGameTutorialAndOneBoosterTutorialDone(GameName::bingo, false);
-  robot.OpenFreeGame(GameName::bingo);
+  OpenSecondGame();
   const double tokens = Tokens();
-  for (int daub = 0; daub < 3; ++daub) bot.DaubNext();
+  const Card& card = Boosters().game->card;
+  for (const auto& [key, fill] : {std::pair{TileKey::O, 0.34}, {TileKey::G, 0.66}, {TileKey::N, 0.0}}) {
+    const QString number = QString::number(card.NumberAt(CellAt(0, key)));
+    robot.WaitUntil(
+        number, [&] { return robot.TextOf("Bingo/NewestBall") == number; }, 6);
+    bot.DaubNext();
+    robot.Wait(0.6f);
+    EXPECT_NEAR(robot.Find("Booster/Circle")->property("value").toDouble(), fill, 0.01);
+  }
+  EXPECT_EQ(robot.TextOf("Booster/Stock"), "1");
   robot.WaitFor("Bingo/Tutorial");
   robot.Tap("Bingo/Booster");
-  robot.Wait(2);
+  robot.Wait(1.5f);
   robot.Screenshot("bingo-chooser");
-  const QString number = robot.TextOf("Chooser/Choice");
-  robot.Tap("Chooser/Choice");
+  const auto choices = robot.FindAll("Chooser/Choice");
+  ASSERT_EQ(choices.size(), 4u);
+  for (QQuickItem* choice : choices) {
+    const int number = robot.TextOf(choice).toInt();
+    EXPECT_FALSE(Boosters().game->draw.IsGiven(number));
+    EXPECT_THAT(card.TileNumberList(), testing::Contains(number));
+  }
+
+  // A second quick press picks nothing more.
+  const QString number = robot.TextOf(choices[0]);
+  robot.Tap(choices[0]);
+  robot.TapAt(robot.CentreOf(choices[1]));
   robot.Wait(1);
+  const auto pulsing = [&] {
+    return std::ranges::count_if(robot.FindAll("Bingo/Tile"),
+                                 [](QQuickItem* tile) { return bool{qobject_cast<Tile*>(tile)->isPulsing}; });
+  };
+  EXPECT_EQ(pulsing(), 1);
+  robot.Wait(Tile::HIGHLIGHT_DURATION);
+  EXPECT_EQ(pulsing(), 0);
   robot.Tap(bot.TileOf(number));
   EXPECT_EQ(robot.FindAll("Bingo/Daubed").size(), 4u);
   EXPECT_EQ(Tokens(), tokens);
+  EXPECT_EQ(robot.Events().Count("game_bingo_tutorial_step_4"), 1);
   EXPECT_TRUE(Boosters().game->IsGameOn());
+}
+
+TEST_F(Bingo, TheBoosterLessonLetsTheRoundRunWhenNoChooserOpens) {
+  OpenSecondGame();
+  // So many numbers have come that the chooser turns into the double score.
+  for (int number = 1; Boosters().game->draw.GetRemainingNumberCount() > 3; ++number) {
+    const std::vector<int> onCard = Boosters().game->card.TileNumberList();
+    if (std::ranges::count(onCard, number) == 0) Boosters().game->draw.Give(number);
+  }
+  for (int daub = 0; daub < 3; ++daub) bot.DaubNext();
+  robot.WaitFor("Bingo/Tutorial");
+  robot.Tap("Bingo/Booster");
+  robot.WaitFor("Doubling");
+  robot.WaitUntilGone("Bingo/Tutorial");
+  EXPECT_FALSE(robot.Sees("Chooser"));
+  EXPECT_TRUE(Boosters().game->IsGameOn());
+  robot.WaitUntil(
+      "a tick", [&, before = Time()] { return Time() != before; }, 2);
 }
 
 TEST_F(Bingo, OneReviveGivesItsWholeTimeEvenBehindTheChooser) {
   Open();
-  TapUndrawn();
-  robot.WaitUntil("the penalty", [&] { return Time() == "02:55"; });
+  QQuickItem* wrong = TapUndrawn();
+  robot.Wait(0.6f);
+  EXPECT_FALSE(robot.CanTap(wrong));
+  robot.Wait(0.15f);
+  EXPECT_TRUE(robot.CanTap(wrong));
+  // The clock shows the loss from its first tick on.
+  robot.WaitUntil("the clock", [&] { return Time() != "03:00"; });
+  EXPECT_EQ(Time(), "02:55");
   Daub({0, 1, 2});
   robot.WaitUntil("a tick", [&, before = Time()] { return Time() != before; });
   UseBooster(1);
@@ -117,10 +198,26 @@ TEST_F(Bingo, OneReviveGivesItsWholeTimeEvenBehindTheChooser) {
   robot.Minimise(60);
   robot.WaitUntilGone("Chooser");
   EXPECT_FALSE(Boosters().game->IsGameOn());
+  const double tokens = Tokens();
   robot.Tap("Revive/Tokens");
   robot.WaitUntil("the extra time", [&] { return Time() == "00:29"; });
+  EXPECT_EQ(Tokens(), tokens - 200);
   robot.WaitFor("Bingo/GameOver", 32);
+  EXPECT_FALSE(robot.Sees("Revive"));
+  const QString panelScore = robot.TextOf("GameOver/FinalScore").section(' ', -1);
+  EXPECT_EQ(robot.TextOf(robot.WaitFor("FreeEnd/Score")), panelScore);
   EXPECT_EQ(EndEvent().Get<QString>("end_condition"), "timeover");
+}
+
+TEST_F(Bingo, ARemoteConfigurationWithoutBingoStillTimesTheBalls) {
+  robot.beforeStart = [] { robot::Robot::Services().remoteConfig.published.erase("BingoGameSettingsConfig"); };
+  Open();
+  bot.DaubNext();
+  const QString daubed = robot.TextOf("Bingo/NewestBall");
+  robot.Wait(1);
+  EXPECT_GT(Score(), 0);
+  robot.Wait(1.5f);
+  EXPECT_EQ(robot.TextOf("Bingo/NewestBall"), daubed);
 }
 
 TEST_F(Bingo, TwoLinesAtOnceAreDoubledAndAFullHouseEndsTheRound) {
@@ -133,8 +230,10 @@ TEST_F(Bingo, TwoLinesAtOnceAreDoubledAndAFullHouseEndsTheRound) {
   EXPECT_EQ(robot.TextOf("Claim/Count"), "x2");
   robot.Screenshot("bingo-two-lines");
   const int before = Score();
+  EXPECT_LT(Boosters().x2Ring, 0.9f);
   robot.Tap("Bingo/Claim");
   EXPECT_EQ(Score(), before + 1000);
+  EXPECT_GT(Boosters().x2Ring, 0.99f);
   robot.WaitFor(robot::Text("+200"));
   robot.WaitFor(robot::Text("+300"));
   robot.Screenshot("bingo-claim");
@@ -153,6 +252,8 @@ TEST_F(Bingo, TwoLinesAtOnceAreDoubledAndAFullHouseEndsTheRound) {
   EXPECT_EQ(EndEvent().Get<int>("bingo_count"), 13);
   // Three steps, and the last daub's own points unless it fell between two balls.
   EXPECT_THAT(EndEvent().Get<int>("score") - beforeDrain, testing::AnyOf(150, 165));
+  // Every line of the card is paid for, those that the full house claimed too.
+  EXPECT_EQ(MoneyQuantity(), "13.0");
 }
 
 TEST_F(Bingo, ATournamentLimitsBoostersAndUploadsItsLogAtAQuit) {
@@ -162,8 +263,11 @@ TEST_F(Bingo, ATournamentLimitsBoostersAndUploadsItsLogAtAQuit) {
   TapUndrawn();
   robot.Wait(1);
   Daub({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+  const double tokens = Tokens();
   for (int use = 0; use < 4; ++use) UseBooster(3);
   EXPECT_EQ(platform::PlatformBoosters::ReturnGameUsedTotalBoosterCount(), 3);
+  EXPECT_FALSE(robot.Find("Bingo/Booster")->property("isUsable").toBool());
+  EXPECT_EQ(Tokens(), tokens - 3 * Boosters().boosterUsageFee);
   robot.Tap("Bingo/Claim");
   robot.Tap("Bingo/Pause");
   robot.Tap("PausePanel/Exit");
@@ -172,7 +276,14 @@ TEST_F(Bingo, ATournamentLimitsBoostersAndUploadsItsLogAtAQuit) {
 
   const auto uploads = robot.Server().Requests("event/log");
   ASSERT_EQ(uploads.size(), 1u);
+  EXPECT_EQ(uploads[0].fields.at("game_id"), "6");
   const std::string log = uploads[0].fields.at("data");
+  const engine::Json entries = engine::ParseJson(QByteArray::fromStdString(log)).value();
+  EXPECT_EQ(entries.front()["a"], "gs");
+  EXPECT_EQ(entries[1]["a"], "n");
+  EXPECT_EQ(entries[1]["n"].size(), 24u);
+  EXPECT_EQ(entries.back()["a"], "ge");
+  EXPECT_EQ(entries.back()["et"], "exit");
   EXPECT_THAT(log, testing::MatchesRegex(R"(.."a":"gs","t":"[^"]*Z"..."a":"n",.*"a":"na".*"a":"p".*"et":"exit".*)"));
   for (const char* entry : {R"("v":"True")", R"("v":"False")", R"("a":"bu")", R"("a":"b")"})
     EXPECT_THAT(log, testing::HasSubstr(entry));
