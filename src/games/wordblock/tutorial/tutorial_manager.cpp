@@ -41,6 +41,7 @@ engine::Routine TutorialManager::PlayGameLesson() {
   WordManager& words = *game_->wordManager;
   BoardManager& board = *words.board;
   AnalyticsManager::SendGameTutorialStepEvent(1);
+  board.BeginGame();
   words.CreateWords({"ZINTO", "PRESENT", "HOTEL"});
   const QPointer first = words.CurrentPlaceableWords().front();
   Word* second = words.CurrentPlaceableWords().back();
