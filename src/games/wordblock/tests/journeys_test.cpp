@@ -5,6 +5,7 @@
 #include "games/wordblock/tests/wordblock_bot.h"
 #include "games/wordblock/words/word_manager.h"
 #include "platform/boosters/base_booster_button.h"
+#include "platform/money/conditional_reward_manager.h"
 #include "platform/session/platform_game_session_handler.h"
 
 namespace wordblock {
@@ -80,6 +81,8 @@ TEST_F(Wordblock, TheFirstTwoGamesTeachTheMovesAndAllThreeBoostersForFree) {
   bot.Tap({5, 4});
   robot.Wait(0.4f);
   EXPECT_EQ(robot.TextOf("GroupBanner"), "X2 POINT");
+  // The L on the lesson's money cell has paid.
+  EXPECT_EQ(platform::ConditionalRewardManager::EarnQuantity(), 1);
   robot.Wait(6);
   EXPECT_EQ(Score(), 0);
   for (const auto* button : engine::FindBelow<platform::BaseBoosterButton>(robot.Find("Wordblock")))
@@ -252,7 +255,9 @@ TEST_F(Wordblock, TheReviveOfADeadBoardScoresEveryWordAndPlayGoesOn) {
     words.CreateWords({"QQQQQQQQQ"});
     words.PlaceWord(*words.CurrentPlaceableWords().back(), {{row, 0}});
   }
+  const QString time = robot.TextOf("Hud/Time");
   robot.Tap("Revive/Tokens");
+  EXPECT_EQ(robot.TextOf("Hud/Time"), time);
   robot.WaitUntil("the points", [this] { return Score() == 5 * 9 * 8; });
   robot.Wait(1);
   EXPECT_EQ(Tokens(), tokens - 200);
