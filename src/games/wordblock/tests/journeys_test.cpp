@@ -219,6 +219,26 @@ TEST_F(Wordblock, ALessonOfABoosterWithNoFeeIsSkippedAndTheClockRunsOn) {
   EXPECT_TRUE(bot.Words().front()->property("isJokerWord").toBool());
 }
 
+TEST_F(Wordblock, ATouchThatIsCutShortSendsTheWordHome) {
+  Open(3);
+  const auto dealt = Deal({"TEAR", "STAR", "TREND"});
+  const QPointF overFit =
+      engine::ToCanvas(robot.Find("Wordblock/Board"), BoardManager::CentreOf(Placement{{5, 2}}, 4) + QPointF(0, 140));
+  for (const QEvent::Type cut : {QEvent::TouchCancel, QEvent::FocusOut}) {
+    robot.Press(engine::CanvasCentre(dealt[0]));
+    robot.MoveTo(overFit, 0.4f);
+    QEvent event(cut);
+    QCoreApplication::sendEvent(dealt[0]->window(), &event);
+    robot.Wait(0.1f);
+    robot.Release();
+    robot.Wait(1);
+    EXPECT_FALSE(*dealt[0]->isOnBoard) << cut;
+    EXPECT_LT((dealt[0]->position() - dealt[0]->Slot()).manhattanLength(), 1) << cut;
+  }
+  Drop(dealt[0], {{5, 2}});
+  EXPECT_TRUE(*dealt[0]->isOnBoard);
+}
+
 TEST_F(Wordblock, ATournamentRoundThatRunsOutUnderThePausePanelEndsOnce) {
   robot.StartAsVeteran();
   robot.OpenTournament(GameName::seruna);
