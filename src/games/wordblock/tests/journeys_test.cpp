@@ -193,6 +193,7 @@ TEST_F(Wordblock, AJokerCrossesAnyLetterAndTheHammerScoresEachWordByItsGroup) {
   Drop(dealt[1], {{5, 2}});
   Drop(dealt[0], {{7, 3}, DOWN});
   ASSERT_TRUE(*dealt[0]->isOnBoard);
+  robot.Screenshot("wordblock-joker");
   Drop(dealt[2], {{1, 0}});
   robot.Tap("Booster2");
   robot.Wait(3);
