@@ -196,7 +196,9 @@ TEST_F(Wordblock, AJokerCrossesAnyLetterAndTheHammerScoresEachWordByItsGroup) {
   robot.Screenshot("wordblock-joker");
   Drop(dealt[2], {{1, 0}});
   robot.Tap("Booster2");
-  robot.Wait(3);
+  robot.Wait(0.5f);
+  robot.Screenshot("wordblock-hammer");
+  robot.Wait(2.5f);
   EXPECT_TRUE(bot.Words("Placed").empty());
   // The joker is worth the old word's 6 and its own 5.
   EXPECT_EQ(Score(), (4 + 11) * 2 + 5);
