@@ -45,6 +45,7 @@ void GameManager::StartGame() {
   placedWordCount_ = 0;
   clock_ = {roundLength_};
   ShowTime();
+  wordManager->board->BeginGame();
   wordManager->CreateWords();
   boosterManager->GameStartActivateBoosters();
   conditionalRewardController->EnableRewardRoutine();
@@ -174,6 +175,7 @@ engine::Routine GameManager::EndGame(GameEndStatus status) {
   wordManager->PlacedWordsFinishAnimation();
   audio::Sound("Wordblock/endPopup").Play();
   Play(endPopup);
+  OnGameEndAction.Raise();
   // Long enough for the last trails to reach the score.
   co_await Seconds(END_POPUP_SECONDS);
   OnGameEnd(status);

@@ -40,6 +40,9 @@ class GameManager : public platform::BasePlatformGame {
   void PauseGame();
   void ResumeGame();
 
+  // The end banner has started.
+  engine::Event<> OnGameEndAction;
+
  protected:
   void OnStarted() override;
   void OnDisabled() override;

@@ -1,4 +1,5 @@
 import QtQuick
+import Zinto.Ui
 import Zinto.Wordblock
 
 Cell {
@@ -10,7 +11,24 @@ Cell {
     height: 100
     z: isConditionalRewardCell ? 1 : 0
 
-    Rectangle { x: 3; y: 3; width: 94; height: 94; radius: 14; color: root.isHovered ? "#7af0c4" : root.isDark ? "#10474d" : "#145459" }
+    Rectangle {
+        x: 3
+        y: 3
+        width: 94
+        height: 94
+        radius: 14
+        scale: root.isNotPlaceable ? 0.73 : 1
+        color: root.isHovered ? "#7af0c4" : root.isNotPlaceable ? "#3b2a20" : root.boostText !== "" ? "#1d6f5a" : root.isDark ? "#10474d" : "#145459"
+
+        Label {
+            anchors.fill: parent
+            anchors.margins: 12
+            visible: text !== ""
+            text: root.boostText
+            size: 34
+            color: Theme.token
+        }
+    }
     Rectangle {
         id: pulse
 

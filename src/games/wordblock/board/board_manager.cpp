@@ -1,6 +1,7 @@
 #include "games/wordblock/board/board_manager.h"
 
 #include <cmath>
+#include "engine/core/random.h"
 #include "engine/scene/items.h"
 #include "engine/scene/scene.h"
 #include "engine/time/clock.h"
@@ -24,6 +25,18 @@ QPointF BoardManager::CentreOf(Spot spot) { return {(spot.column + 0.5) * PITCH,
 std::optional<Spot> BoardManager::SpotAt(QPointF point) {
   const Spot spot{qFloor((EXTENT - point.y()) / PITCH), qFloor(point.x() / PITCH)};
   return Board::Contains(spot) ? std::optional(spot) : std::nullopt;
+}
+
+void BoardManager::BeginGame() {
+  std::vector<CellType> types(cells_.size(), CellType::Normal);
+  auto next = types.begin();
+  for (auto [type, amount] : {std::pair{CellType::NotPlaceable, &notPlaceableAmount},
+                              {CellType::x2Rewarded, &x2Amount},
+                              {CellType::x3Rewarded, &x3Amount}}) {
+    for (; *amount > 0 && next != types.end(); --*amount) *next++ = type;
+  }
+  engine::PlayRandom().Shuffle(types);
+  for (size_t index = 0; index < cells_.size(); ++index) cells_[index]->SetCellData(types[index]);
 }
 
 void BoardManager::ResetBoard() {

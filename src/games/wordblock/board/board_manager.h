@@ -14,6 +14,10 @@ class BoardManager : public engine::Component {
   AUTHORED(QQuickItem*, centerPivot)
   TUNED(float, shakeDuration, 8)
   TUNED(float, vibration, 4)
+  // Cells of each special kind that the next board gets. None, as they would promise what no rule gives.
+  TUNED(int, notPlaceableAmount, 0)
+  TUNED(int, x2Amount, 0)
+  TUNED(int, x3Amount, 0)
 
  public:
   static constexpr qreal PITCH = 100;
@@ -26,6 +30,8 @@ class BoardManager : public engine::Component {
   static std::optional<Spot> SpotAt(QPointF point);
   Cell& CellAt(Spot spot) const { return *cells_[spot.row * Board::SIZE + spot.column]; }
 
+  // Deals the special cells out anew, which uses their amounts up.
+  void BeginGame();
   void ResetBoard();
   void HoverWord(Placement at, int length);
   void UnhoverAll();

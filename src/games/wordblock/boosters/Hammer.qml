@@ -7,7 +7,7 @@ Picture {
     // Ends at the hit.
     readonly property alias swing: swing
 
-    x: 520
+    x: 330
     y: 60
     width: 480
     height: 480

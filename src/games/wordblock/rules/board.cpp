@@ -1,6 +1,8 @@
 #include "games/wordblock/rules/board.h"
 
 #include <algorithm>
+#include "engine/core/log.h"
+#include "engine/text/number_text.h"
 
 namespace wordblock {
 
@@ -40,7 +42,11 @@ std::optional<Group> Board::PossibleIntersections(const Candidate& word, Placeme
 
     if (IsFilled(spot) && !square.isIntersectPoint) {
       const bool matches = square.letter == word.text[i] || word.isJoker || IsJokerAt(spot);
-      if (!matches || square.lastPlacedWordRotation == at.rotation || runsOn) return std::nullopt;
+      if (!matches || square.lastPlacedWordRotation == at.rotation) return std::nullopt;
+      if (runsOn) {
+        engine::log::Info("Possibly create meaningless word");
+        return std::nullopt;
+      }
     } else if (word.isJoker) {
       AddNeighboursAsPossibleIntersections(spot, at.rotation, touched);
     } else {
@@ -92,7 +98,12 @@ bool Board::IsGameOver(const std::vector<Candidate>& candidates) const {
   for (int index = 0; index < SIZE * SIZE; ++index) {
     for (const Candidate& word : candidates) {
       for (const WordRotation rotation : {WordRotation::Horizontal, WordRotation::Vertical}) {
-        if (IsPlaceable(word, {{index / SIZE, index % SIZE}, rotation})) return false;
+        if (!IsPlaceable(word, {{index / SIZE, index % SIZE}, rotation})) continue;
+        engine::log::Info(engine::Format(rotation == WordRotation::Horizontal
+                                             ? "Word {0} can placeable to Horizontal {1}  {2}."
+                                             : "Word {0} can placeable to Vertical {1}  {2}.",
+                                         word.text, index / SIZE, index % SIZE));
+        return false;
       }
     }
   }

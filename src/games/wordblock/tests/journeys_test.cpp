@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
 #include "foundation/language/language_manager.h"
+#include "foundation/preferences/player_prefs_manager.h"
 #include "games/wordblock/tests/wordblock_bot.h"
 #include "games/wordblock/words/word_manager.h"
+#include "platform/boosters/base_booster_button.h"
+#include "platform/money/conditional_reward_manager.h"
 #include "platform/session/platform_game_session_handler.h"
 
 namespace wordblock {
 namespace {
 
+using foundation::PlayerPrefsManager;
 using robot::GameName;
+
+constexpr auto DOWN = WordRotation::Vertical;
 
 constexpr const char* END_EVENT = "game_seruna_end";
 
@@ -32,6 +38,27 @@ class Wordblock : public testing::Test {
     EXPECT_FALSE(robot.Sees("Lesson"));
   }
   int Score() { return robot.Find("Wordblock")->property("score").toInt(); }
+  WordManager& Manager() { return *engine::FindBelow<WordManager>(robot.Find("Wordblock")).front(); }
+  // In place of the dealt candidates, on an empty board.
+  std::vector<Word*> Deal(const QStringList& texts) {
+    Manager().ResetWords();
+    Manager().CreateWords(texts);
+    robot.Wait(0.6f);
+    return Manager().CurrentPlaceableWords();
+  }
+  void Drop(Word* word, Placement at) { bot.Drop(word, at); }
+  // Every text that pops up meanwhile.
+  QStringList PopupsFor(float seconds) {
+    QStringList seen;
+    for (int frame = 0; frame < seconds * 60; ++frame) {
+      robot.Step();
+      for (const QQuickItem* popup : robot.FindAll("ScorePopup")) {
+        if (!seen.contains(popup->property("text").toString())) seen << popup->property("text").toString();
+      }
+    }
+    return seen;
+  }
+  int PressureStage() { return robot.Find("Wordblock")->property("timePressureCount").toInt(); }
   double Tokens() { return robot.Server().Wallet().zinto.ToDouble(); }
 
   robot::Robot robot;
@@ -50,11 +77,16 @@ TEST_F(Wordblock, TheFirstTwoGamesTeachTheMovesAndAllThreeBoostersForFree) {
   robot.Wait(0.5f);
   bot.Drop(bot.Words().back(), {{7, 4}, WordRotation::Vertical});
   ASSERT_EQ(bot.Words("Placed").size(), 2u);
+  EXPECT_TRUE(PopupsFor(0.1f).contains("X2"));
   bot.Tap({5, 4});
   robot.Wait(0.4f);
   EXPECT_EQ(robot.TextOf("GroupBanner"), "X2 POINT");
+  // The L on the lesson's money cell has paid.
+  EXPECT_EQ(platform::ConditionalRewardManager::EarnQuantity(), 1);
   robot.Wait(6);
   EXPECT_EQ(Score(), 0);
+  for (const auto* button : engine::FindBelow<platform::BaseBoosterButton>(robot.Find("Wordblock")))
+    EXPECT_TRUE(*button->isLocked);
 
   const double tokens = Tokens();
   Place(5);
@@ -71,8 +103,13 @@ TEST_F(Wordblock, TheFirstTwoGamesTeachTheMovesAndAllThreeBoostersForFree) {
   UseTaughtBooster("Booster2");
   EXPECT_TRUE(bot.Words("Placed").empty());
   EXPECT_GT(Score(), 0);
+  // Between the two lessons it ends neither.
+  robot.Tap("Booster1");
+  robot.Wait(2);
+  EXPECT_FALSE(PlayerPrefsManager::IsGameTwoBoosterTutorialDone(GameName::seruna));
   Place(2);
   UseTaughtBooster("Booster3");
+  EXPECT_TRUE(PlayerPrefsManager::IsGameTwoBoosterTutorialDone(GameName::seruna));
   EXPECT_TRUE(bot.Words().front()->property("isJokerWord").toBool());
 }
 
@@ -88,22 +125,121 @@ TEST_F(Wordblock, TheBotPlaysARoundToAScore) {
   EXPECT_EQ(robot.Events().Count(END_EVENT), 1);
 }
 
-TEST_F(Wordblock, GroupsLeftAtTheEndScoreAndBoostersDoNothingUnderTheBanner) {
+TEST_F(Wordblock, TheClockRunsDownThroughItsStagesAndOnlyTheGroupsLeftScore) {
   Open(3);
-  Place(3);
+  const auto dealt = Deal({"TEAR", "STAR", "TREND"});
+  Drop(dealt[0], {{5, 2}});
+  Drop(dealt[1], {{6, 2}, DOWN});
+  Drop(dealt[2], {{1, 0}});
+  ASSERT_EQ(bot.Words("Placed").size(), 3u);
   const double tokens = Tokens();
-  robot.Minimise(200);
+  const struct {
+    const char* shown;
+    int stage;
+  } ticks[] = {{"00:17", 0}, {"00:16", 1}, {"00:09", 1}, {"00:08", 2}, {"00:02", 2}, {"00:01", 3}, {"00:00", 3}};
+  for (const auto& tick : ticks) {
+    robot.WaitUntil(
+        tick.shown, [&] { return robot.TextOf("Hud/Time").contains(tick.shown); }, 100);
+    EXPECT_EQ(PressureStage(), tick.stage) << tick.shown;
+    if (tick.stage == 2) robot.Screenshot("wordblock-pressure-shake");
+  }
+  robot.Wait(0.9f);
+  EXPECT_FALSE(robot.CanTap(robot::Term("Revive/Decline")));
   robot.Tap(robot::Term("Revive/Decline"));
   robot.WaitFor("EndBanner");
   robot.Wait(1.5f);
-  const int score = Score();
-  EXPECT_GT(score, 0);
   robot.Screenshot("wordblock-end");
+  EXPECT_EQ(Score(), (4 + 5) * 2);
   robot.TapAt(robot.CentreOf("Booster2"));
   robot.Wait(1.7f);
-  EXPECT_EQ(Score(), score);
+  EXPECT_EQ(Score(), (4 + 5) * 2);
   EXPECT_EQ(Tokens(), tokens);
   robot.WaitUntil("the end of the game", [this] { return !robot.IsInGame(); });
+  EXPECT_EQ(robot.TextOf("FreeEnd/Score"), "18");
+}
+
+TEST_F(Wordblock, ThreeCrossedWordsScoreTheirSumThreeTimesOverAndAMisfitFliesBackFlat) {
+  Open(3);
+  const auto dealt = Deal({"TEAR", "STAR", "TREND"});
+  Drop(dealt[0], {{5, 2}});
+  bot.Tap({5, 3});
+  robot.Wait(1);
+  EXPECT_EQ(bot.Words("Placed").size(), 1u);
+  // Its T would lie on the E.
+  Drop(dealt[1], {{6, 3}, DOWN});
+  EXPECT_FALSE(*dealt[1]->isOnBoard);
+  EXPECT_FALSE(*dealt[1]->isVertical);
+  EXPECT_LT((dealt[1]->position() - dealt[1]->Slot()).manhattanLength(), 1);
+
+  Drop(dealt[1], {{6, 2}, DOWN});
+  Drop(dealt[2], {{6, 5}, DOWN});
+  EXPECT_TRUE(PopupsFor(0.1f).contains("X3"));
+  bot.Tap({5, 3});
+  robot.Wait(0.3f);
+  EXPECT_EQ(robot.TextOf("GroupBanner"), "X3 POINT");
+  const QStringList points = PopupsFor(2.5f);
+  for (const char* part : {"12", "15", "18"}) EXPECT_TRUE(points.contains(part)) << part;
+  EXPECT_EQ(Score(), 45);
+}
+
+TEST_F(Wordblock, AJokerCrossesAnyLetterAndTheHammerScoresEachWordByItsGroup) {
+  Open(3);
+  const auto dealt = Deal({"TREND", "TEAR", "STAR"});
+  const double tokens = Tokens();
+  robot.Tap("Booster3");
+  robot.Wait(1);
+  EXPECT_EQ(*dealt[0]->text, "-----");
+  EXPECT_TRUE(*dealt[0]->isJokerWord);
+  Drop(dealt[1], {{5, 2}});
+  Drop(dealt[0], {{7, 3}, DOWN});
+  ASSERT_TRUE(*dealt[0]->isOnBoard);
+  robot.Screenshot("wordblock-joker");
+  Drop(dealt[2], {{1, 0}});
+  robot.Tap("Booster2");
+  robot.Wait(0.5f);
+  robot.Screenshot("wordblock-hammer");
+  robot.Wait(2.5f);
+  EXPECT_TRUE(bot.Words("Placed").empty());
+  // The joker is worth the old word's 6 and its own 5.
+  EXPECT_EQ(Score(), (4 + 11) * 2 + 5);
+  EXPECT_EQ(Tokens(), tokens - 50 - 30);
+}
+
+TEST_F(Wordblock, ALessonOfABoosterWithNoFeeIsSkippedAndTheClockRunsOn) {
+  robot.StartAsVeteran(1);
+  PlayerPrefsManager::SetGameTutorialAndOneBoosterTutorialDone(GameName::seruna, false);
+  robot.Server().EditSeed("boosters", [](nlohmann::json& table) { table.erase(1); });
+  robot.OpenFreeGame(GameName::seruna);
+  robot.Wait(1.5f);
+  Place(3);
+  const QString time = robot.TextOf("Hud/Time");
+  robot.Wait(2);
+  EXPECT_FALSE(robot.Sees("Lesson"));
+  EXPECT_NE(robot.TextOf("Hud/Time"), time);
+  EXPECT_FALSE(robot.Find("Booster2")->property("isUsable").toBool());
+  Place(2);
+  UseTaughtBooster("Booster3");
+  EXPECT_TRUE(bot.Words().front()->property("isJokerWord").toBool());
+}
+
+TEST_F(Wordblock, ATouchThatIsCutShortSendsTheWordHome) {
+  Open(3);
+  const auto dealt = Deal({"TEAR", "STAR", "TREND"});
+  const QPointF overFit =
+      engine::ToCanvas(robot.Find("Wordblock/Board"), BoardManager::CentreOf(Placement{{5, 2}}, 4) + QPointF(0, 140));
+  for (const QEvent::Type cut : {QEvent::TouchCancel, QEvent::FocusOut}) {
+    robot.Press(engine::CanvasCentre(dealt[0]));
+    robot.MoveTo(overFit, 0.4f);
+    QEvent event(cut);
+    QCoreApplication::sendEvent(dealt[0]->window(), &event);
+    robot.Wait(0.1f);
+    robot.Release();
+    robot.Wait(1);
+    EXPECT_FALSE(*dealt[0]->isOnBoard) << cut;
+    EXPECT_LT((dealt[0]->position() - dealt[0]->Slot()).manhattanLength(), 1) << cut;
+  }
+  Drop(dealt[0], {{5, 2}});
+  EXPECT_TRUE(*dealt[0]->isOnBoard);
 }
 
 TEST_F(Wordblock, ATournamentRoundThatRunsOutUnderThePausePanelEndsOnce) {
@@ -142,7 +278,9 @@ TEST_F(Wordblock, TheReviveOfADeadBoardScoresEveryWordAndPlayGoesOn) {
     words.CreateWords({"QQQQQQQQQ"});
     words.PlaceWord(*words.CurrentPlaceableWords().back(), {{row, 0}});
   }
+  const QString time = robot.TextOf("Hud/Time");
   robot.Tap("Revive/Tokens");
+  EXPECT_EQ(robot.TextOf("Hud/Time"), time);
   robot.WaitUntil("the points", [this] { return Score() == 5 * 9 * 8; });
   robot.Wait(1);
   EXPECT_EQ(Tokens(), tokens - 200);

@@ -25,7 +25,7 @@ TutorialManager {
     Slab {
         objectName: "Lesson"
         x: Theme.margin
-        y: root.text === "" ? root.height / 2 : root.height / 2 - 780
+        y: root.height / 2 - 780
         width: root.width - 2 * Theme.margin
         height: root.text === "" ? 130 : 210
         visible: root.headline !== ""

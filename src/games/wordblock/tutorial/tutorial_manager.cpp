@@ -41,6 +41,7 @@ engine::Routine TutorialManager::PlayGameLesson() {
   WordManager& words = *game_->wordManager;
   BoardManager& board = *words.board;
   AnalyticsManager::SendGameTutorialStepEvent(1);
+  board.BeginGame();
   words.CreateWords({"ZINTO", "PRESENT", "HOTEL"});
   const QPointer first = words.CurrentPlaceableWords().front();
   Word* second = words.CurrentPlaceableWords().back();
@@ -54,7 +55,10 @@ engine::Routine TutorialManager::PlayGameLesson() {
 
   Hide();
   board.CellAt(MONEY_CELL).SetConditionalRewardCell(MONEY_SECONDS);
-  co_await guide->Explain({.term = "SVQConditionalRewardTutorial", .target = &board.CellAt(MONEY_CELL)});
+  // The cell lies at the screen's middle. Taller upwards, its hole sends the bubble below it, off the first word.
+  const QRectF moneyCell = engine::CanvasRect(&board.CellAt(MONEY_CELL));
+  co_await guide->Explain(
+      {.term = "SVQConditionalRewardTutorial", .area = moneyCell.adjusted(0, -BoardManager::PITCH / 4, 0, 0)});
   co_await TeachTurning(second);
 
   Hide();

@@ -29,7 +29,8 @@ Item {
         color: root.isFinished ? "#70bcff" : Qt.lighter(root.glowColor, 1.25)
         border.width: root.isFinished ? 0 : 6
         border.color: root.glowColor
-        opacity: root.isFinished ? root.frost * 0.94 : root.glow
+        // Lighter on a joker, whose star is its face.
+        opacity: root.isFinished ? root.frost * 0.94 : root.glow * (root.isJoker ? 0.5 : 1)
     }
     Label { x: 4; width: 88; height: 88; visible: !root.isJoker; text: root.letter; size: 68; color: root.ink }
     Label { x: 70; y: 58; width: 24; height: 28; visible: !root.isJoker; text: root.point; size: 26; color: root.ink }

@@ -22,9 +22,9 @@ void TouchController::OnEnabled() {
   if (window()) window()->installEventFilter(this);
 }
 
-// A cancelled touch arrives as one that ended, which would drop the word.
+// A cancelled touch, or one cut short by a lost focus, arrives as one that ended, which would drop the word.
 bool TouchController::eventFilter(QObject*, QEvent* event) {
-  if (event->type() == QEvent::TouchCancel) ReturnWordDefaultPos();
+  if (event->type() == QEvent::TouchCancel || event->type() == QEvent::FocusOut) ReturnWordDefaultPos();
   return false;
 }
 

@@ -43,7 +43,7 @@ QPointF Word::LetterPosition(int letter) const {
 bool Word::IsUnder(QPointF point) const {
   // A word in its slot is small, so it is given more than its tiles.
   const qreal halfLength = word_.Length() * BoardManager::PITCH / 2 * (isOnBoard ? 1 : SLOT_SCALE);
-  const qreal halfWidth = BoardManager::PITCH * (isOnBoard ? 0.5 : 0.58);
+  const qreal halfWidth = BoardManager::PITCH * (isOnBoard ? 0.5 : 0.62);
   const QPointF away = isVertical ? (point - position()).transposed() : point - position();
   return qAbs(away.x()) <= halfLength && qAbs(away.y()) <= halfWidth;
 }

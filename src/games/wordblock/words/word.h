@@ -23,7 +23,7 @@ class Word : public engine::Component {
   SHOWN(int, explodedLetters)
 
  public:
-  static constexpr qreal SLOT_SCALE = 0.64;
+  static constexpr qreal SLOT_SCALE = 0.7;
   static constexpr float PLACE_WORD_TIME = 0.18f;
 
   void CreateWord(const Candidate& word, QPointF slot);
