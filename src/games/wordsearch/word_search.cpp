@@ -1,5 +1,6 @@
 #include "games/wordsearch/word_search.h"
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "games/wordsearch/flow/board.h"
@@ -31,7 +32,9 @@ void WordSearch::OnFrame() {
 }
 
 void WordSearch::RestartGame() {
-  if (board_ && board_->IsOver()) board_->LoadGame(true);
+  if (!board_ || !board_->IsOver()) return;
+  isDataSent_ = false;
+  board_->LoadGame(true);
 }
 
 void WordSearch::OnSettingsPressed() {
@@ -51,6 +54,10 @@ void WordSearch::OnGameEnded() {
 }
 
 void WordSearch::SendGameDataToAnalytics(foundation::GameEndStatus status) {
+  if (std::exchange(isDataSent_, true)) {
+    engine::log::Info("The game's data was already sent");
+    return;
+  }
   const Tally tally = board_ ? board_->tally : Tally();
   const foundation::EventParameters parameters{
       {"score", *score},

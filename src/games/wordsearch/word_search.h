@@ -28,6 +28,7 @@ class WordSearch : public platform::BasePlatformGame {
   void OnGameEnded();
 
   Board* board_ = nullptr;
+  bool isDataSent_ = false;
 };
 
 }  // namespace wordsearch
