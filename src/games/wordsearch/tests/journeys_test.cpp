@@ -25,6 +25,8 @@ class Lexova : public testing::Test {
   QString Time() { return robot.TextOf("Hud/Time/Value"); }
   QString Streak() { return robot.TextOf("WordSearch/Streak"); }
   bool IsUsable(const char* booster) { return robot.Find(booster)->property("isUsable").toBool(); }
+  bool IsLocked(const char* booster) { return robot.Find(booster)->property("isLocked").toBool(); }
+  int TutorialSteps(int step) { return robot.Events().Count(QString("game_lexova_tutorial_step_%1").arg(step)); }
   double Tokens() { return robot.Server().Wallet().zinto.ToDouble(); }
 
   void UseBooster(const char* booster) {
@@ -53,8 +55,11 @@ TEST_F(Lexova, TheFirstGameTeachesTheDragTheFirstBoosterAndTheRewardWord) {
   bot.WinBoard();
   EXPECT_EQ(Score(), 0);
   EXPECT_EQ(Streak(), "x1");
+  EXPECT_EQ(TutorialSteps(1), 1);
 
+  for (const char* booster : {"Booster1", "Booster2", "Booster3"}) EXPECT_TRUE(IsLocked(booster)) << booster;
   bot.WinBoard();
+  EXPECT_GT(Score(), 0);
   EXPECT_EQ(Streak(), "x2");
   const QString held = Time();
   robot.Wait(5);
@@ -63,6 +68,7 @@ TEST_F(Lexova, TheFirstGameTeachesTheDragTheFirstBoosterAndTheRewardWord) {
   UseBooster("Booster1");
   EXPECT_EQ(Streak(), "x2");
   EXPECT_EQ(Tokens(), tokens);
+  EXPECT_EQ(TutorialSteps(2), 1);
 
   bot.WinBoard();
   const int score = Score();
@@ -74,6 +80,20 @@ TEST_F(Lexova, TheFirstGameTeachesTheDragTheFirstBoosterAndTheRewardWord) {
   EXPECT_EQ(Score(), score);
   bot.WinBoard();
   EXPECT_GT(Score(), score);
+
+  bool isReviveOffered = false;
+  robot.WaitUntil(
+      "the end of the first game",
+      [&] {
+        isReviveOffered |= robot.Sees("Revive");
+        return robot.Sees("WordSearch/EndScreen");
+      },
+      120);
+  EXPECT_FALSE(isReviveOffered);
+  robot.LeaveGameEnd();
+  const auto earnings = robot.Server().Requests("POST conditional_reward");
+  ASSERT_EQ(earnings.size(), 1u);
+  EXPECT_EQ(earnings[0].fields.at("quantity"), "1.0");
 }
 
 TEST_F(Lexova, TheSecondGameTeachesTheFanAndTheLensForFree) {
@@ -83,11 +103,15 @@ TEST_F(Lexova, TheSecondGameTeachesTheFanAndTheLensForFree) {
   const size_t turned = robot.FindAll("Grid/Tile").size() - robot.FindAll("Grid/Tile/Letter").size();
   EXPECT_TRUE(turned >= 25 && turned <= 33) << turned;
   EXPECT_FALSE(IsUsable("Booster2"));
+  EXPECT_TRUE(IsUsable("Booster1"));
+  EXPECT_TRUE(IsLocked("Booster3"));
+  EXPECT_EQ(TutorialSteps(3), 1);
   robot.Screenshot("wordsearch-fan");
   bot.WinBoard();
   UseBooster("Booster3");
   EXPECT_EQ(std::ssize(robot.FindAll("Tile/Hint")), bot.WantedWord().size());
   EXPECT_TRUE(foundation::PlayerPrefsManager::IsGameTutorialDone(GameName::lexova));
+  EXPECT_EQ(TutorialSteps(4), 1);
   EXPECT_EQ(Tokens(), tokens);
 }
 
@@ -117,18 +141,31 @@ TEST_F(Lexova, ADealOutlastsAReviveAndTheLastPointsCount) {
   bot.FindWord();
   robot.Minimise(200);
   robot.Wait(2);
+  const double tokens = Tokens();
+  const QString held = Time();
+  robot.Wait(3);
+  EXPECT_EQ(Time(), held);
   robot.Tap("Revive/Tokens");
   robot.WaitUntilGone("Revive");
+  EXPECT_EQ(Tokens(), tokens - 200);
   bot.FindWord();
   const int shown = Score();
   robot.Minimise(200);
   robot.WaitFor("WordSearch/EndScreen");
+  EXPECT_FALSE(robot.Sees("Revive"));
   robot.Wait(0.4f);
   robot.Screenshot("wordsearch-end");
   const int last = Score();
   EXPECT_GT(last, shown);
   EXPECT_EQ(EndEvent().Get<int>("score"), last);
   EXPECT_EQ(EndEvent().Get<int>("success_count"), 3);
+  // The words left on the last board are not missed.
+  EXPECT_EQ(EndEvent().Get<int>("missed_count"), 0);
+  for (const char* key : {"max_streak", "board_count"}) EXPECT_GT(EndEvent().Get<int>(key), 0) << key;
+  for (const char* key : {"game_duration", "avg_success_time"}) EXPECT_GT(EndEvent().Get<float>(key), 0) << key;
+  robot.WaitFor("FreeEnd/Score");
+  EXPECT_EQ(robot.TextOf("FreeEnd/Score").toInt(), last);
+  EXPECT_EQ(robot.Events().Count(END_EVENT), 1);
 }
 
 TEST_F(Lexova, ATournamentInTurkishAllowsThreeBoosters) {
