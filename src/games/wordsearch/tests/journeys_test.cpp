@@ -3,7 +3,9 @@
 #include "engine/text/terms.h"
 #include "foundation/language/language_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
+#include "games/wordsearch/hud/character.h"
 #include "games/wordsearch/tests/word_search_bot.h"
+#include "tests/robot/ears.h"
 
 namespace wordsearch {
 
@@ -116,6 +118,7 @@ TEST_F(Lexova, TheSecondGameTeachesTheFanAndTheLensForFree) {
 }
 
 TEST_F(Lexova, ABoardThatRunsOutBreaksTheStreakAndQuittingEndsTheGameOnce) {
+  const robot::Ears ears(robot);
   Open();
   bot.WinBoard();
   const double tokens = Tokens();
@@ -126,8 +129,12 @@ TEST_F(Lexova, ABoardThatRunsOutBreaksTheStreakAndQuittingEndsTheGameOnce) {
   robot.Wait(22);
   robot.Screenshot("wordsearch-low");
   EXPECT_EQ(Streak(), "x2");
+  EXPECT_EQ(robot.Find("WordSearch/Owl")->property("mood").toInt(), static_cast<int>(Character::Mood::Worried));
+  EXPECT_GT(robot.Find("WordSearch/Meters")->property("smokeRate").toInt(), 0);
+  EXPECT_TRUE(ears.Hears("Wordsearch/tick"));
   robot.Wait(11);
   EXPECT_EQ(Streak(), "x1");
+  EXPECT_FALSE(ears.Hears("Wordsearch/tick"));
   robot.Tap("Hud/Pause");
   robot.Tap("PausePanel/Exit");
   EXPECT_EQ(EndEvent().Get<int>("missed_count"), 1);
