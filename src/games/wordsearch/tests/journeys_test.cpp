@@ -155,11 +155,16 @@ TEST_F(Lexova, ADealOutlastsAReviveAndTheLastPointsCount) {
   robot.Tap("Revive/Tokens");
   robot.WaitUntilGone("Revive");
   EXPECT_EQ(Tokens(), tokens - 200);
+  // The board dealt behind the offer does not start the game's clock again.
+  EXPECT_LE(Time(), "00:20");
   bot.FindWord();
   const int shown = Score();
   robot.Minimise(200);
   robot.WaitFor("WordSearch/EndScreen");
   EXPECT_FALSE(robot.Sees("Revive"));
+  robot.Tap("Hud/Pause");
+  robot.Wait(0.2f);
+  EXPECT_FALSE(robot.Sees("PausePanel/Exit"));
   robot.Wait(0.4f);
   robot.Screenshot("wordsearch-end");
   const int last = Score();
@@ -173,6 +178,24 @@ TEST_F(Lexova, ADealOutlastsAReviveAndTheLastPointsCount) {
   robot.WaitFor("FreeEnd/Score");
   EXPECT_EQ(robot.TextOf("FreeEnd/Score").toInt(), last);
   EXPECT_EQ(robot.Events().Count(END_EVENT), 1);
+}
+
+TEST_F(Lexova, WithoutBoosterFeesTheSecondGameSkipsItsLessons) {
+  robot.StartAsVeteran(1);
+  robot.Server().Force("GET booster/data", server::Fault::CutOff(), server::LocalServer::ALWAYS);
+  robot.OpenFreeGame(GameName::lexova);
+  robot.Tap("ErrorPopup/Ok");
+  robot.Wait(1);
+  robot.Screenshot("wordsearch-no-fees");
+  EXPECT_FALSE(robot.Sees("Tutorial"));
+  EXPECT_TRUE(IsLocked("Booster3"));
+  for (const char* booster : {"Booster1", "Booster2", "Booster3"}) EXPECT_FALSE(IsUsable(booster)) << booster;
+  bot.WinBoard();
+  EXPECT_GT(Score(), 0);
+  EXPECT_EQ(Streak(), "x2");
+  EXPECT_FALSE(robot.Sees("Tutorial"));
+  bot.WinBoard();
+  EXPECT_EQ(Streak(), "x3");
 }
 
 TEST_F(Lexova, ATournamentInTurkishAllowsThreeBoosters) {
