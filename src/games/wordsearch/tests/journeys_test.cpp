@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "backend/api/zinto_client_api.h"
 #include "engine/text/terms.h"
 #include "foundation/language/language_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
@@ -26,8 +27,8 @@ class Lexova : public testing::Test {
   int Score() { return robot.TextOf("Hud/Score/Value").toInt(); }
   QString Time() { return robot.TextOf("Hud/Time/Value"); }
   QString Streak() { return robot.TextOf("WordSearch/Streak"); }
-  bool IsUsable(const char* booster) { return robot.Find(booster)->property("isUsable").toBool(); }
-  bool IsLocked(const char* booster) { return robot.Find(booster)->property("isLocked").toBool(); }
+  bool IsUsable(const char* booster) { return robot.WaitFor(booster)->property("isUsable").toBool(); }
+  bool IsLocked(const char* booster) { return robot.WaitFor(booster)->property("isLocked").toBool(); }
   int TutorialSteps(int step) { return robot.Events().Count(QString("game_lexova_tutorial_step_%1").arg(step)); }
   double Tokens() { return robot.Server().Wallet().zinto.ToDouble(); }
 
@@ -221,8 +222,14 @@ TEST_F(Lexova, ADuelIsPlayedToItsEnd) {
   bot.PlayRound();
 }
 
-TEST_F(Lexova, TheBotPlaysAWholeRound) {
-  Open();
+TEST_F(Lexova, TheBotPlaysAWholeRoundWithTooFewTokensForTheLens) {
+  robot.StartAsVeteran();
+  robot.Server().SetWallet({.zinto = 40});
+  robot.Await(backend::ZintoClientApi::GetUserWallet());
+  robot.OpenFreeGame(GameName::lexova);
+  robot.WaitUntil("the boosters", [&] { return IsUsable("Booster2"); });
+  EXPECT_TRUE(IsUsable("Booster1"));
+  EXPECT_FALSE(IsUsable("Booster3"));
   bot.PlayRound();
   RecordProperty("score", EndEvent().Get<int>("score"));
   EXPECT_GT(EndEvent().Get<int>("score"), 5000);
