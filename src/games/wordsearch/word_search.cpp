@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/tween/tween.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "games/wordsearch/flow/board.h"
 #include "platform/session/platform_game_session_handler.h"
@@ -14,6 +15,8 @@ using foundation::PlayerPrefsManager;
 
 constexpr const char* HIGH_SCORE_KEY = "WordSearchHighScore";
 constexpr float HAND_OVER_SECONDS = 2;
+constexpr const char* RUN_ALONE_EVENT_SYSTEM = "EventSystemLexova";
+constexpr float RUN_ALONE_RESTART_SECONDS = 2.5f;
 
 }  // namespace
 
@@ -51,6 +54,9 @@ void WordSearch::OnGameEnded() {
   }
   OnGameTimeEnd();
   OnGameEnd(foundation::GameEndStatus::timeover, HAND_OVER_SECONDS);
+  if (eventSystemName == RUN_ALONE_EVENT_SYSTEM) {
+    engine::DelayedCall(this, RUN_ALONE_RESTART_SECONDS, &WordSearch::RestartGame);
+  }
 }
 
 void WordSearch::SendGameDataToAnalytics(foundation::GameEndStatus status) {
