@@ -126,8 +126,14 @@ TEST_F(Lexova, ABoardThatRunsOutBreaksTheStreakAndQuittingEndsTheGameOnce) {
   UseBooster("Booster3");
   EXPECT_LT(Tokens(), tokens);
   EXPECT_FALSE(IsUsable("Booster3"));
+  const int score = Score();
   bot.FindWord();
-  robot.Wait(22);
+  // The points count when the lights reach the score.
+  robot.Wait(0.5f);
+  EXPECT_EQ(Score(), score);
+  robot.Wait(0.4f);
+  EXPECT_GT(Score(), score);
+  robot.Wait(21);
   robot.Screenshot("wordsearch-low");
   EXPECT_EQ(Streak(), "x2");
   EXPECT_EQ(robot.Find("WordSearch/Owl")->property("mood").toInt(), static_cast<int>(Character::Mood::Worried));
