@@ -191,8 +191,10 @@ TEST_F(Lexova, WithoutBoosterFeesTheSecondGameSkipsItsLessons) {
   robot.StartAsVeteran(1);
   robot.Server().Force("GET booster/data", server::Fault::CutOff(), server::LocalServer::ALWAYS);
   robot.OpenFreeGame(GameName::lexova);
-  robot.Tap("ErrorPopup/Ok");
+  robot.WaitFor("ErrorPopup/Ok");
   robot.Wait(1);
+  robot.Tap("ErrorPopup/Ok");
+  robot.WaitUntilGone("ErrorPopup");
   robot.Screenshot("wordsearch-no-fees");
   EXPECT_FALSE(robot.Sees("Tutorial"));
   EXPECT_TRUE(IsLocked("Booster3"));
