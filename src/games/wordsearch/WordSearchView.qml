@@ -42,7 +42,7 @@ WordSearch {
             width: screen.width
             height: 1490
 
-            CharacterView { id: owl; x: (table.width - width) / 2; y: 6 }
+            CharacterView { id: owl; objectName: "Owl"; x: (table.width - width) / 2; y: 6 }
             WordPanelView { id: firstWord; x: 30; y: 96; isOpen: screen.isOpen }
             WordPanelView { id: secondWord; x: table.width - width - 30; y: 96; isOpen: screen.isOpen }
 
@@ -57,7 +57,7 @@ WordSearch {
             }
 
             TileGridView { id: cards; x: (table.width - width) / 2; y: 396 }
-            GameCanvasView { id: meters; x: frame.x; y: 244; width: frame.width }
+            GameCanvasView { id: meters; objectName: "Meters"; x: frame.x; y: 244; width: frame.width }
             Burst { id: dealSparks; anchors.fill: cards; count: 16; speed: 160; gravity: 0 }
             Burst { id: renewSparks; anchors.fill: cards; color: Theme.token; count: 24; size: 80; speed: 300 }
             Burst { id: leaves; anchors.centerIn: cards; source: Qt.resolvedUrl("art/leaf.svg"); count: 40; size: 110; endSize: 60; speed: 1100; life: 1100 }

@@ -1,6 +1,8 @@
 #include "games/wordsearch/word_search.h"
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
+#include "engine/tween/tween.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "games/wordsearch/flow/board.h"
 #include "platform/session/platform_game_session_handler.h"
@@ -13,6 +15,8 @@ using foundation::PlayerPrefsManager;
 
 constexpr const char* HIGH_SCORE_KEY = "WordSearchHighScore";
 constexpr float HAND_OVER_SECONDS = 2;
+constexpr const char* RUN_ALONE_EVENT_SYSTEM = "EventSystemLexova";
+constexpr float RUN_ALONE_RESTART_SECONDS = 2.5f;
 
 }  // namespace
 
@@ -31,7 +35,9 @@ void WordSearch::OnFrame() {
 }
 
 void WordSearch::RestartGame() {
-  if (board_ && board_->IsOver()) board_->LoadGame(true);
+  if (!board_ || !board_->IsOver()) return;
+  isDataSent_ = false;
+  board_->LoadGame(true);
 }
 
 void WordSearch::OnSettingsPressed() {
@@ -48,9 +54,16 @@ void WordSearch::OnGameEnded() {
   }
   OnGameTimeEnd();
   OnGameEnd(foundation::GameEndStatus::timeover, HAND_OVER_SECONDS);
+  if (eventSystemName == RUN_ALONE_EVENT_SYSTEM) {
+    engine::DelayedCall(this, RUN_ALONE_RESTART_SECONDS, &WordSearch::RestartGame);
+  }
 }
 
 void WordSearch::SendGameDataToAnalytics(foundation::GameEndStatus status) {
+  if (std::exchange(isDataSent_, true)) {
+    engine::log::Info("The game's data was already sent");
+    return;
+  }
   const Tally tally = board_ ? board_->tally : Tally();
   const foundation::EventParameters parameters{
       {"score", *score},

@@ -12,6 +12,8 @@ class WordSearch : public platform::BasePlatformGame {
   Q_OBJECT
   QML_ELEMENT
   AUTHORED(wordsearch::UiManager*, uiManager)
+  // Set only where the scene runs by itself, outside the platform: it then deals itself a new game after each end.
+  TUNED(QString, eventSystemName)
 
  public:
   void OnSettingsPressed() override;
@@ -28,6 +30,7 @@ class WordSearch : public platform::BasePlatformGame {
   void OnGameEnded();
 
   Board* board_ = nullptr;
+  bool isDataSent_ = false;
 };
 
 }  // namespace wordsearch

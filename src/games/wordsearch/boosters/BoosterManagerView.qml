@@ -14,6 +14,7 @@ WordSearchBoosters {
         game: "lexova"
         boosterInformation: "LXBoosterTutorialText" + tier
         boosterClickSound: "Wordsearch/click"
+        boosterLockSound: "Wordsearch/unlock"
     }
 
     BoosterBar {

@@ -31,7 +31,7 @@ void GameCanvas::SetSmoke(float timeBar) {
   if (timeBar < 0.5f) {
     Silence(steam_);
   } else if (!steam_) {
-    steam_ = audio::Sound("Wordsearch/steam").Play();
+    steam_ = audio::Sound("Wordsearch/steam").Play().SetLoop(audio::LOOP_FOREVER);
   }
 }
 

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "backend/api/zinto_client_api.h"
 #include "engine/text/terms.h"
 #include "foundation/language/language_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
+#include "games/wordsearch/hud/character.h"
 #include "games/wordsearch/tests/word_search_bot.h"
+#include "tests/robot/ears.h"
 
 namespace wordsearch {
 
@@ -24,7 +27,9 @@ class Lexova : public testing::Test {
   int Score() { return robot.TextOf("Hud/Score/Value").toInt(); }
   QString Time() { return robot.TextOf("Hud/Time/Value"); }
   QString Streak() { return robot.TextOf("WordSearch/Streak"); }
-  bool IsUsable(const char* booster) { return robot.Find(booster)->property("isUsable").toBool(); }
+  bool IsUsable(const char* booster) { return robot.WaitFor(booster)->property("isUsable").toBool(); }
+  bool IsLocked(const char* booster) { return robot.WaitFor(booster)->property("isLocked").toBool(); }
+  int TutorialSteps(int step) { return robot.Events().Count(QString("game_lexova_tutorial_step_%1").arg(step)); }
   double Tokens() { return robot.Server().Wallet().zinto.ToDouble(); }
 
   void UseBooster(const char* booster) {
@@ -53,8 +58,11 @@ TEST_F(Lexova, TheFirstGameTeachesTheDragTheFirstBoosterAndTheRewardWord) {
   bot.WinBoard();
   EXPECT_EQ(Score(), 0);
   EXPECT_EQ(Streak(), "x1");
+  EXPECT_EQ(TutorialSteps(1), 1);
 
+  for (const char* booster : {"Booster1", "Booster2", "Booster3"}) EXPECT_TRUE(IsLocked(booster)) << booster;
   bot.WinBoard();
+  EXPECT_GT(Score(), 0);
   EXPECT_EQ(Streak(), "x2");
   const QString held = Time();
   robot.Wait(5);
@@ -63,6 +71,7 @@ TEST_F(Lexova, TheFirstGameTeachesTheDragTheFirstBoosterAndTheRewardWord) {
   UseBooster("Booster1");
   EXPECT_EQ(Streak(), "x2");
   EXPECT_EQ(Tokens(), tokens);
+  EXPECT_EQ(TutorialSteps(2), 1);
 
   bot.WinBoard();
   const int score = Score();
@@ -74,6 +83,20 @@ TEST_F(Lexova, TheFirstGameTeachesTheDragTheFirstBoosterAndTheRewardWord) {
   EXPECT_EQ(Score(), score);
   bot.WinBoard();
   EXPECT_GT(Score(), score);
+
+  bool isReviveOffered = false;
+  robot.WaitUntil(
+      "the end of the first game",
+      [&] {
+        isReviveOffered |= robot.Sees("Revive");
+        return robot.Sees("WordSearch/EndScreen");
+      },
+      120);
+  EXPECT_FALSE(isReviveOffered);
+  robot.LeaveGameEnd();
+  const auto earnings = robot.Server().Requests("POST conditional_reward");
+  ASSERT_EQ(earnings.size(), 1u);
+  EXPECT_EQ(earnings[0].fields.at("quantity"), "1.0");
 }
 
 TEST_F(Lexova, TheSecondGameTeachesTheFanAndTheLensForFree) {
@@ -83,27 +106,42 @@ TEST_F(Lexova, TheSecondGameTeachesTheFanAndTheLensForFree) {
   const size_t turned = robot.FindAll("Grid/Tile").size() - robot.FindAll("Grid/Tile/Letter").size();
   EXPECT_TRUE(turned >= 25 && turned <= 33) << turned;
   EXPECT_FALSE(IsUsable("Booster2"));
+  EXPECT_TRUE(IsUsable("Booster1"));
+  EXPECT_TRUE(IsLocked("Booster3"));
+  EXPECT_EQ(TutorialSteps(3), 1);
   robot.Screenshot("wordsearch-fan");
   bot.WinBoard();
   UseBooster("Booster3");
   EXPECT_EQ(std::ssize(robot.FindAll("Tile/Hint")), bot.WantedWord().size());
   EXPECT_TRUE(foundation::PlayerPrefsManager::IsGameTutorialDone(GameName::lexova));
+  EXPECT_EQ(TutorialSteps(4), 1);
   EXPECT_EQ(Tokens(), tokens);
 }
 
 TEST_F(Lexova, ABoardThatRunsOutBreaksTheStreakAndQuittingEndsTheGameOnce) {
+  const robot::Ears ears(robot);
   Open();
   bot.WinBoard();
   const double tokens = Tokens();
   UseBooster("Booster3");
   EXPECT_LT(Tokens(), tokens);
   EXPECT_FALSE(IsUsable("Booster3"));
+  const int score = Score();
   bot.FindWord();
-  robot.Wait(22);
+  // The points count when the lights reach the score.
+  robot.Wait(0.5f);
+  EXPECT_EQ(Score(), score);
+  robot.Wait(0.4f);
+  EXPECT_GT(Score(), score);
+  robot.Wait(21);
   robot.Screenshot("wordsearch-low");
   EXPECT_EQ(Streak(), "x2");
+  EXPECT_EQ(robot.Find("WordSearch/Owl")->property("mood").toInt(), static_cast<int>(Character::Mood::Worried));
+  EXPECT_GT(robot.Find("WordSearch/Meters")->property("smokeRate").toInt(), 0);
+  EXPECT_TRUE(ears.Hears("Wordsearch/tick"));
   robot.Wait(11);
   EXPECT_EQ(Streak(), "x1");
+  EXPECT_FALSE(ears.Hears("Wordsearch/tick"));
   robot.Tap("Hud/Pause");
   robot.Tap("PausePanel/Exit");
   EXPECT_EQ(EndEvent().Get<int>("missed_count"), 1);
@@ -117,18 +155,56 @@ TEST_F(Lexova, ADealOutlastsAReviveAndTheLastPointsCount) {
   bot.FindWord();
   robot.Minimise(200);
   robot.Wait(2);
+  const double tokens = Tokens();
+  const QString held = Time();
+  robot.Wait(3);
+  EXPECT_EQ(Time(), held);
   robot.Tap("Revive/Tokens");
   robot.WaitUntilGone("Revive");
+  EXPECT_EQ(Tokens(), tokens - 200);
+  // The board dealt behind the offer does not start the game's clock again.
+  EXPECT_LE(Time(), "00:20");
   bot.FindWord();
   const int shown = Score();
   robot.Minimise(200);
   robot.WaitFor("WordSearch/EndScreen");
+  EXPECT_FALSE(robot.Sees("Revive"));
+  robot.Tap("Hud/Pause");
+  robot.Wait(0.2f);
+  EXPECT_FALSE(robot.Sees("PausePanel/Exit"));
   robot.Wait(0.4f);
   robot.Screenshot("wordsearch-end");
   const int last = Score();
   EXPECT_GT(last, shown);
   EXPECT_EQ(EndEvent().Get<int>("score"), last);
   EXPECT_EQ(EndEvent().Get<int>("success_count"), 3);
+  // The words left on the last board are not missed.
+  EXPECT_EQ(EndEvent().Get<int>("missed_count"), 0);
+  for (const char* key : {"max_streak", "board_count"}) EXPECT_GT(EndEvent().Get<int>(key), 0) << key;
+  for (const char* key : {"game_duration", "avg_success_time"}) EXPECT_GT(EndEvent().Get<float>(key), 0) << key;
+  robot.WaitFor("FreeEnd/Score");
+  EXPECT_EQ(robot.TextOf("FreeEnd/Score").toInt(), last);
+  EXPECT_EQ(robot.Events().Count(END_EVENT), 1);
+}
+
+TEST_F(Lexova, WithoutBoosterFeesTheSecondGameSkipsItsLessons) {
+  robot.StartAsVeteran(1);
+  robot.Server().Force("GET booster/data", server::Fault::CutOff(), server::LocalServer::ALWAYS);
+  robot.OpenFreeGame(GameName::lexova);
+  robot.WaitFor("ErrorPopup/Ok");
+  robot.Wait(1);
+  robot.Tap("ErrorPopup/Ok");
+  robot.WaitUntilGone("ErrorPopup");
+  robot.Screenshot("wordsearch-no-fees");
+  EXPECT_FALSE(robot.Sees("Tutorial"));
+  EXPECT_TRUE(IsLocked("Booster3"));
+  for (const char* booster : {"Booster1", "Booster2", "Booster3"}) EXPECT_FALSE(IsUsable(booster)) << booster;
+  bot.WinBoard();
+  EXPECT_GT(Score(), 0);
+  EXPECT_EQ(Streak(), "x2");
+  EXPECT_FALSE(robot.Sees("Tutorial"));
+  bot.WinBoard();
+  EXPECT_EQ(Streak(), "x3");
 }
 
 TEST_F(Lexova, ATournamentInTurkishAllowsThreeBoosters) {
@@ -154,8 +230,14 @@ TEST_F(Lexova, ADuelIsPlayedToItsEnd) {
   bot.PlayRound();
 }
 
-TEST_F(Lexova, TheBotPlaysAWholeRound) {
-  Open();
+TEST_F(Lexova, TheBotPlaysAWholeRoundWithTooFewTokensForTheLens) {
+  robot.StartAsVeteran();
+  robot.Server().SetWallet({.zinto = 40});
+  robot.Await(backend::ZintoClientApi::GetUserWallet());
+  robot.OpenFreeGame(GameName::lexova);
+  robot.WaitUntil("the boosters", [&] { return IsUsable("Booster2"); });
+  EXPECT_TRUE(IsUsable("Booster1"));
+  EXPECT_FALSE(IsUsable("Booster3"));
   bot.PlayRound();
   RecordProperty("score", EndEvent().Get<int>("score"));
   EXPECT_GT(EndEvent().Get<int>("score"), 5000);
