@@ -126,22 +126,24 @@ class Measurer {
     }
   }
 
-  void Watch(const std::function<void()>& opening) {
+  void Watch(const QString& what, const std::function<void()>& opening) {
     drawn_.Clear();
     opening();
     robot_.Wait(PAGE_SECONDS);
-    stall_ = std::max(stall_, drawn_.Worst());
+    if (drawn_.Worst() <= stall_) return;
+    stall_ = drawn_.Worst();
+    figures_.worstStallAt = what;
   }
 
   void OpenPages() {
     for (const char* tab : {"BottomBar/Shop", "BottomBar/Tournament", "BottomBar/Wallet", "BottomBar/Cashback",
                             "BottomBar/Games"}) {
-      Watch([&] { robot_.Tap(tab); });
+      Watch(tab, [&] { robot_.Tap(tab); });
     }
-    Watch([&] { robot_.Tap("TopBar/Profile"); });
+    Watch("TopBar/Profile", [&] { robot_.Tap("TopBar/Profile"); });
     robot_.Back();
     robot_.Wait(PAGE_SECONDS);
-    Watch([&] {
+    Watch("TournamentCard", [&] {
       robot_.Tap("BottomBar/Tournament");
       robot_.Tap("TournamentCard");
     });
@@ -188,7 +190,7 @@ class Measurer {
   }
 
   void PlayMeasured(GameName game, bool isMeasured) {
-    Watch([&] { robot_.OpenFreeGame(game); });
+    Watch(engine::NameOf(game), [&] { robot_.OpenFreeGame(game); });
     logic_.Clear();
     drawn_.Clear();
     PlayRound(robot_, game);

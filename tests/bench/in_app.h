@@ -11,7 +11,7 @@ struct InAppFigures {
   std::optional<double> worstStallMs;  // the longest drawn frame while opening each page and each game
   std::optional<double> logicP99Ms;    // in the worst game, undrawn
   std::optional<double> drawnP95Ms;    // in the worst game, drawn
-  QString worstLogicGame, worstDrawnGame;
+  QString worstStallAt, worstLogicGame, worstDrawnGame;
   std::optional<double> longListRatio;
   std::optional<double> hubRssMb, peakRssMb, growthMb;
 };

@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
   Print("hub_rss_mb", figures.hubRssMb);
   Print("peak_rss_mb", figures.peakRssMb);
   Print("growth_mb", figures.growthMb);
-  std::fprintf(stderr, "bench: the worst logic is in %s, the worst drawn frames in %s\n",
-               qUtf8Printable(figures.worstLogicGame), qUtf8Printable(figures.worstDrawnGame));
+  std::fprintf(stderr, "bench: the worst stall opens %s, the worst logic is in %s, the worst drawn frames in %s\n",
+               qUtf8Printable(figures.worstStallAt), qUtf8Printable(figures.worstLogicGame),
+               qUtf8Printable(figures.worstDrawnGame));
   return EXIT_SUCCESS;
 }

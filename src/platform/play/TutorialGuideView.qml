@@ -61,6 +61,8 @@ TutorialGuide {
         y: root.drags ? root.dragFrom.y + (root.dragTo.y - root.dragFrom.y) * along : root.hole.y + root.hole.height * 0.5
         visible: root.showsHand && (root.hasHole || root.drags)
         taps: !root.drags
+        // Decided for the whole drag, so that it does not flip on the way.
+        isMirrored: (root.drags ? Math.max(root.dragFrom.x, root.dragTo.x) : x) + 150 > root.width
 
         SequentialAnimation on along {
             running: hand.visible && root.drags

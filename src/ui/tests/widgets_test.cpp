@@ -74,6 +74,30 @@ TEST(CutOut, LetsOnlyItsTargetBeTapped) {
   EXPECT_FALSE(rig.CanTap("other"));
 }
 
+// The hand points from the left at a target by the right edge, and stays on the screen either way.
+TEST(CutOut, ItsHandStaysOnTheScreen) {
+  robot::Rig rig;
+  for (const int x : {60, 900}) {
+    SCOPED_TRACE(x);
+    QQuickItem* root = rig.Show(QString(R"(import Zinto.Ui
+      Item {
+        anchors.fill: parent
+        SlabButton { id: wanted; x: %1; y: 300; width: 120 }
+        CutOut { target: wanted; showsHand: true }
+      })").arg(x).toUtf8());
+    rig.Step();
+    for (const QQuickItem* picture : rig.FindAll("Hand/Picture")) {
+      const QRectF drawn = picture->mapRectToScene(picture->boundingRect());
+      const QRectF screen = root->mapRectToScene(root->boundingRect());
+      EXPECT_GE(drawn.left(), screen.left());
+      EXPECT_LE(drawn.right(), screen.right());
+    }
+    EXPECT_EQ(rig.FindAll("Hand/Picture").size(), 1u);
+    root->deleteLater();
+    rig.Step();
+  }
+}
+
 TEST(Widgets, AllDrawWithoutAWarning) {
   robot::Rig rig;
   QQuickItem* root = rig.Show(R"(import QtQuick.Layouts

@@ -36,8 +36,10 @@ CutOutBase {
     }
 
     TutorialHand {
+        objectName: "Hand"
         x: root.hole.x + root.hole.width * 0.6
         y: root.hole.y + root.hole.height * 0.6
         visible: root.showsHand && root.hole.width > 0
+        isMirrored: x + 150 > root.width
     }
 }

@@ -6,6 +6,8 @@ Item {
 
     // Off for a hand that is moved along a drag.
     property bool taps: true
+    // Pointing from the left, for a fingertip near the right edge of the screen.
+    property bool isMirrored
 
     Rectangle {
         id: ripple
@@ -22,9 +24,9 @@ Item {
 
     Item {
         id: hand
-        rotation: -22
+        rotation: root.isMirrored ? 22 : -22
 
-        Picture { x: -66; y: -12; width: 180; height: 210; source: "qrc:/qt/qml/Zinto/Ui/art/hand.svg" }
+        Picture { objectName: "Picture"; x: root.isMirrored ? -114 : -66; y: -12; width: 180; height: 210; mirror: root.isMirrored; source: "qrc:/qt/qml/Zinto/Ui/art/hand.svg" }
     }
 
     SequentialAnimation {

@@ -282,8 +282,11 @@ TEST_F(Trivia, OnlyTheMarkedQuestionPaysMoney) {
 
 TEST_F(Trivia, PlaysADuelWithoutBoosterFees) {
   robot.StartAsVeteran();
-  robot.Server().Force("GET booster", Fault::CutOff(), server::LocalServer::ALWAYS);
+  robot.Server().Force("GET booster/data", Fault::CutOff(), server::LocalServer::ALWAYS);
   robot.OpenDuel(GameName::tullik);
+  robot.WaitFor("ErrorPopup/Ok");
+  robot.Wait(1);
+  robot.Tap("ErrorPopup/Ok");
   bot.PlayRound();
   EXPECT_EQ(EndEvent("game_1v1_tullik_end").Get<int>("score"), 5700);
   robot.LeaveGameEnd();
