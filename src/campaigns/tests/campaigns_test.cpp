@@ -16,6 +16,8 @@ namespace {
 
 class Campaigns : public testing::Test {
  protected:
+  Campaigns() { robot.hasWalkedTheChain = false; }
+
   void OpenTab() {
     robot.StartAsVeteran();
     robot.Tap("BottomBar/Cashback");
@@ -66,7 +68,6 @@ TEST(AgeDiscount, IsTheAgeInPercentOfCappedSpending) {
 }
 
 TEST_F(Campaigns, LeadsANewPlayerIntoAFirstGame) {
-  robot.settings["exchange"]["isPromoted"] = true;
   robot.Start();
   robot.WaitFor("Task1/Go", 60);
   Shoot("first_task");
@@ -88,7 +89,6 @@ TEST_F(Campaigns, LeadsANewPlayerIntoAFirstGame) {
 }
 
 TEST_F(Campaigns, WalksTheChainToItsEnd) {
-  robot.settings["exchange"]["isPromoted"] = true;
   robot.StartAsVeteran();
   robot.WaitFor("Task1/Go");
   Complete(21);
