@@ -4,6 +4,7 @@
 #include "backend/sign_in/backend_manager.h"
 #include "campaigns/nudges/campaign_popups.h"
 #include "campaigns/nudges/nudges.h"
+#include "campaigns/task_page/task_scroll_controller.h"
 #include "engine/io/storage.h"
 #include "engine/text/terms.h"
 #include "platform/session/platform_game_session_handler.h"
@@ -65,6 +66,51 @@ TEST(AgeDiscount, IsTheAgeInPercentOfCappedSpending) {
   const int cases[][3] = {{30, 1500, 450}, {30, 5000, 600}, {53, 100, 52}, {18, 1, 0}, {17, 1000, 0}, {30, 0, 0}};
   for (const auto& [age, spending, discount] : cases)
     EXPECT_EQ(ZiveDuvodEarnAsAgePopup::ReturnDiscountAmount(age, spending), discount) << age << " " << spending;
+}
+
+TEST(TaskScroll, FollowsTheFingerAndSpringsBackWithinItsLimits) {
+  robot::Rig rig;
+  auto* controller = rig.Show<TaskScrollController>(R"(import QtQuick
+import Zinto.Campaigns
+TaskScrollController {
+    id: root
+    width: 1080; height: 1920
+    scrollableContent: content
+    upperLimit: 300; lowerLimit: -100
+    Item { id: content; width: 1080; height: 3000 }
+    DragHandler {
+        target: null
+        onActiveChanged: active ? root.OnBeginDrag() : root.OnEndDrag()
+        onCentroidChanged: if (active) root.OnDrag(centroid.position.y - centroid.pressPosition.y)
+    }
+})");
+  QQuickItem* content = controller->scrollableContent;
+  const QPointF centre = rig.CentreOf(controller);
+  const auto dragBy = [&](qreal dy) {
+    rig.Press(centre);
+    rig.MoveTo(centre + QPointF(0, dy), 0.3f);
+    rig.Wait(0.1f);
+  };
+
+  dragBy(-60);
+  const qreal heldAt = content->y();
+  EXPECT_LT(heldAt, -30);
+  EXPECT_GT(heldAt, -300);
+  rig.Release();
+  rig.Wait(1);
+  EXPECT_DOUBLE_EQ(content->y(), heldAt);
+
+  dragBy(-400);
+  rig.Release();
+  rig.Wait(1);
+  EXPECT_DOUBLE_EQ(content->y(), -300);
+  dragBy(400);
+  rig.Release();
+  rig.Wait(1);
+  EXPECT_DOUBLE_EQ(content->y(), 100);
+
+  controller->SetActive(false);
+  EXPECT_EQ(content->position(), QPointF(0, 0));
 }
 
 TEST_F(Campaigns, LeadsANewPlayerIntoAFirstGame) {
