@@ -3,7 +3,6 @@
 #include <QGuiApplication>
 #include "backend/sign_in/backend_manager.h"
 #include "campaigns/nudges/campaign_popups.h"
-#include "campaigns/nudges/nudges.h"
 #include "campaigns/task_page/task_scroll_controller.h"
 #include "engine/io/storage.h"
 #include "engine/text/terms.h"
@@ -129,6 +128,7 @@ TEST_F(Campaigns, LeadsANewPlayerIntoAFirstGame) {
   const float before = Money();
   Claim("Task1");
   EXPECT_NEAR(Money(), before + 0.1f, 1e-4);
+  EXPECT_TRUE(robot.TextOf("Task1").contains("$0.1"));
   robot.Tap("Chain/Close");
   EXPECT_DOUBLE_EQ(robot.WaitFor("TasksBanner/Bar")->property("value").toDouble(), 0.2);
   Shoot("banner");
@@ -142,6 +142,13 @@ TEST_F(Campaigns, WalksTheChainToItsEnd) {
   ReopenChain();
   Claim("Task1");
   Claim("Task2");
+  robot.Tap("Task3/AlreadyUser");
+  robot.WaitUntilGone("TaskPage/Chain");
+  robot.WaitFor("WalletPage");
+  robot.Tap("BottomBar/Games");
+  robot.Tap("TasksBanner");
+  // Until the list has scrolled to the open row.
+  robot.Wait(1);
   robot.Tap("Task3/Go");
   EXPECT_TRUE(robot.OpenedLinks().last().endsWith(QString::fromStdString(robot.Server().UserId())));
   Shoot("sign_up");
@@ -283,7 +290,7 @@ TEST_F(Campaigns, OffersThePurchaseRewardOnce) {
 TEST_F(Campaigns, RemindsOfTheExchangeAndPromotesItsCoin) {
   robot.settings["services"]["standIns"]["remoteConfig"]["BinanceCoinPromotionConfig"]["isActive"] = true;
   robot.StartAsVeteran();
-  CampaignsReminder::CheckReminderPopup();
+  for (int opening = 0; opening < 5; ++opening) platform::PlatformGameSessionHandler::OnGameOpen.Raise();
   AwaitPopup("ReminderPopup");
   robot.Tap("ReminderPopup/Go");
   robot.Tap("ReminderPopup/Close");
@@ -293,6 +300,9 @@ TEST_F(Campaigns, RemindsOfTheExchangeAndPromotesItsCoin) {
   EXPECT_EQ(robot.OpenedLinks().size(), 2);
   robot.Tap("CoinPromotion/Close");
   robot.WaitUntilGone("CoinPromotion");
+  robot.Tap("BottomBar/Games");
+  robot.Tap("BottomBar/Cashback");
+  robot.WaitFor("CoinPromotion");
 }
 
 }  // namespace
