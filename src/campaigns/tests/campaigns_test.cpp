@@ -198,6 +198,16 @@ TEST_F(Campaigns, KeepsLikesAcrossARestart) {
   robot.Tap("Liked/ViewAll");
   robot.Tap("BrandsPage/Brand_Basketo/Like");
   robot.WaitUntilGone("BrandsPage/Brand_Basketo", 0.2f);
+
+  // A damaged file is started afresh.
+  engine::storage::Write("BrandLikedData/LikedBrands.json", R"({"likedBrands":["Bask)");
+  robot.Restart();
+  robot.WaitForHub();
+  robot.Tap("BottomBar/Cashback");
+  robot.Tap("Categories/ViewAll");
+  robot.Tap("CategoriesPage/Category_food");
+  robot.Tap("CategoryPage/Brand_Basketo/Like");
+  EXPECT_EQ(engine::storage::Read("BrandLikedData/LikedBrands.json").value_or(""), R"({"likedBrands":["Basketo"]})");
 }
 
 TEST_F(Campaigns, SearchesFromTheThirdCharacter) {
