@@ -229,8 +229,16 @@ TEST_F(Campaigns, SearchesFromTheThirdCharacter) {
 
 TEST_F(Campaigns, UnlocksABrandsTasksInOrderAndSpinsOnce) {
   OpenTab();
+  // Its rows are made first, and are used again below for other tasks.
+  OpenBrand("Basketo");
+  robot.WaitFor("Task2");
+  robot.Tap("Cash/Close");
+  robot.Tap("Reset");
   OpenBrand("Zinto Club");
   Shoot("rows");
+  const auto height = [this](const char* row) { return robot.CentreOf(row).y(); };
+  EXPECT_LT(height("Task1"), height("Task2"));
+  EXPECT_LT(height("Task2"), height("Task3"));
   EXPECT_TRUE(robot.TextOf("Task3").contains("Finish task 1 first"));
   robot.Tap("Task1/Go");
   Claim("Task1");
