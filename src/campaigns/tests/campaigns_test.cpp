@@ -166,6 +166,7 @@ TEST_F(Campaigns, WalksTheChainToItsEnd) {
   Claim("Task4");
   robot.Tap("Task5/Go");
   robot.WaitUntil("the payout", [] { return Money() == 0; });
+  EXPECT_TRUE(robot.OpenedLinks().last().endsWith("lang=en"));
   robot.Tap("Task5/Go");
   robot.WaitFor("Task5/Status");
   Shoot("transfer");
@@ -297,6 +298,9 @@ TEST_F(Campaigns, OffersThePurchaseRewardOnce) {
   robot.Tap("ClaimTaskPopup/Close");
   robot.Wait(1);
   EXPECT_FLOAT_EQ(Money(), before + 1);
+  // The brand's page knows of the claim at once.
+  OpenBrand("Bazario");
+  robot.WaitFor("TaskCard/Tick");
 
   robot.Restart();
   robot.WaitForHub();
