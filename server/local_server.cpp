@@ -179,6 +179,10 @@ void LocalServer::CompleteTask(int task) {
   Transact([&](Context& context, PlayerId player) { server::CompleteTask(context, player, task); });
 }
 
+void LocalServer::SetTaskClaimed(int task) {
+  Transact([&](Context& context, PlayerId player) { server::SetTaskClaimed(context, player, task); });
+}
+
 void LocalServer::Purchase(const std::string& product) {
   Transact([&](Context& context, PlayerId player) { server::Purchase(context, player, product); });
 }

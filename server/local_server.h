@@ -74,6 +74,8 @@ class LocalServer {
   void GrantSpin(int placement);
   // By the ids in data/tasks.json, data/products.json and data/payment_methods.json.
   void CompleteTask(int task);
+  // As if claimed long ago: nothing is paid now.
+  void SetTaskClaimed(int task);
   void Purchase(const std::string& product);
   void LinkAccount(int method, const std::string& account);
   void SettlePayouts(PayoutStatus outcome = PayoutStatus::Completed);

@@ -188,6 +188,11 @@ void CompleteTask(Context& context, PlayerId player, std::int64_t task_id) {
   Advance(context, player, task, GoalOf(task));
 }
 
+void SetTaskClaimed(Context& context, PlayerId player, std::int64_t task_id) {
+  CompleteTask(context, player, task_id);
+  context.db.Run("UPDATE task_statuses SET claimed = 1 WHERE player = ? AND task = ?", {player, task_id});
+}
+
 void CompleteTasks(Context& context, PlayerId player, TaskType type) {
   for (const Json& task : ActiveTasks(context, type)) Advance(context, player, task, GoalOf(task));
 }

@@ -19,6 +19,8 @@ enum class TaskType {
 // Both bring tasks to their goal, ready to be claimed.
 void CompleteTask(Context& context, PlayerId player, std::int64_t task_id);
 void CompleteTasks(Context& context, PlayerId player, TaskType type);
+// As if claimed long ago: complete and claimed, with nothing paid now.
+void SetTaskClaimed(Context& context, PlayerId player, std::int64_t task_id);
 
 void AddTasks(Router& router);
 

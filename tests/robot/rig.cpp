@@ -160,12 +160,16 @@ void Rig::WaitUntilGone(const Target& target, float bound) {
 void Rig::Tap(const Target& target, float bound) {
   QString obstacle;
   std::optional<QPointF> lastPlace;
-  const qint64 deadline = clock_.UptimeMilliseconds() + std::lround(bound * 1000);
-  for (; clock_.UptimeMilliseconds() <= deadline; Step()) {
+  const auto patience = [&] { return clock_.UptimeMilliseconds() + std::lround(bound * 1000); };
+  for (qint64 deadline = patience(); clock_.UptimeMilliseconds() <= deadline; Step()) {
     const auto matches = sight::Matches(target);
     const auto free = std::ranges::find_if(matches, [](QQuickItem* item) { return sight::Obstacle(item).isEmpty(); });
     if (free == matches.end()) {
       obstacle = matches.empty() ? "it is not shown" : sight::Obstacle(matches.front());
+      if (!matches.empty() && ClearTheWay(obstacle)) {
+        deadline = patience();
+        continue;
+      }
       if (!matches.empty()) ScrollTowards(matches.front());
       lastPlace.reset();
       continue;

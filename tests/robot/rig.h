@@ -133,6 +133,8 @@ class Rig {
   bool IsRunning() const { return runtime_ != nullptr; }
   std::uint64_t Seed() const { return seed_; }
   virtual int HeldRequests() const { return 0; }
+  // A tap's target is covered by what the app opened by itself: true once that has been closed, as a person would.
+  virtual bool ClearTheWay(const QString& /*obstacle*/) { return false; }
 
  private:
   QQuickItem* ShowItem(const QByteArray& qml, engine::Layer layer);

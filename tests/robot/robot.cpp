@@ -2,6 +2,7 @@
 
 #include "app/app.h"
 #include "app/startup/init_manager.h"
+#include "backend/sign_in/backend_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "overlays/onboarding/platform_on_boarding_manager.h"
 #include "platform/games/game.h"
@@ -16,6 +17,8 @@ using foundation::PlayerPrefsManager;
 using platform::PlatformGameSessionHandler;
 
 constexpr int PLAYS_WITH_TUTORIALS = 3;
+// The call-to-action tasks of the shipped seed.
+constexpr int CHAIN[] = {21, 22, 23, 24, 25};
 
 QString CardOf(GameName game) { return "Card_" + engine::NameOf(game); }
 
@@ -38,6 +41,11 @@ void Robot::Open(const std::function<void()>& prepare) {
   // The gift calendar would open by itself in the middle of any journey. Its own journeys ask for it again.
   app::InitManager::OnPlatformSceneInitialized.Listen(
       engine::App(), [] { rewards::DailyRewardsManager::OnDailyRewardActivateRequested.Clear(); });
+  if (hasWalkedTheChain) {
+    backend::BackendManager::OnSignedIn.Listen(engine::App(), [this] {
+      for (const int task : CHAIN) Server().SetTaskClaimed(task);
+    });
+  }
   prepare();
   if (beforeStart) beforeStart();
   app::Start();
@@ -48,6 +56,21 @@ void Robot::Start() {
 }
 
 void Robot::WaitForHub() { WaitUntilGone("LoadingScreen"); }
+
+bool Robot::ClearTheWay(const QString& obstacle) {
+  // The call-to-action list has no close button until its first task can be claimed: then the back key closes it.
+  for (const auto& [what, close] : {std::pair<QString, QString>{"TaskPage", "Chain/Close"},
+                                    {"ReminderPopup", "ReminderPopup/Close"},
+                                    {"Reminder", "Reminder/Close"}}) {
+    if (!obstacle.startsWith("it is covered by " + what)) continue;
+    // Its close button takes no tap until it has come.
+    Wait(1);
+    CanTap(close) ? Tap(close) : Back();
+    WaitUntilGone(what);
+    return true;
+  }
+  return false;
+}
 
 void Robot::StartAsVeteran(int playsOfEachGame) {
   Open([playsOfEachGame] { RememberPlays(playsOfEachGame); });

@@ -13,8 +13,7 @@ using foundation::GameName;
 // Plays the whole app.
 class Robot : public ServedRig {
  public:
-  // The exchange's task list and reminder stay out of its way, unless a test sets exchange.isPromoted again.
-  explicit Robot(std::uint64_t seed = 1) : ServedRig(seed) { settings["exchange"]["isPromoted"] = false; }
+  explicit Robot(std::uint64_t seed = 1) : ServedRig(seed) {}
 
   // Opens the app, as a tap on its icon would, and does not wait for anything.
   void Start() override;
@@ -41,6 +40,14 @@ class Robot : public ServedRig {
   // Runs at every start, when the run exists but the app has not begun: the time to steer the stand-ins. Unless it
   // says otherwise, they agree to everything and show no sheet.
   std::function<void()> beforeStart;
+  // Unless told otherwise, the player has walked the exchange's chain long ago, so that the games page does not open
+  // it by itself: its journeys meet it afresh.
+  bool hasWalkedTheChain = true;
+
+ protected:
+  // What the games page opens by itself (the call-to-action list, the exchange's reminders) is closed when it stands in
+  // the way of a tap, and only then: the journeys that are about it meet it as it comes.
+  bool ClearTheWay(const QString& obstacle) override;
 
  private:
   void Open(const std::function<void()>& prepare);

@@ -2,7 +2,6 @@
 
 #include "backend/api/zinto_client_api.h"
 #include "backend/providers/campaigns_provider.h"
-#include "campaigns/campaign_settings.h"
 #include "campaigns/task_page/campaign_task_manager.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
@@ -37,8 +36,7 @@ engine::Task<> CallToActionOverlay::SetC2AType(C2AType requested) {
   const bool isAllDone = co_await GameTaskManager::IsAllC2ATasksDone();
   if (request != latestRequest_) co_return;
 
-  const bool canOfferTasks =
-      IsExchangePromoted() && backend::CampaignsProvider::IsBinanceCampaignAvailable() && !isAllDone;
+  const bool canOfferTasks = backend::CampaignsProvider::IsBinanceCampaignAvailable() && !isAllDone;
   const bool prefersTasks = requested == C2AType::C2ATASKS ||
                             foundation::PlayerPrefsManager::EnteredSessionCount() < 2 ||
                             !tasks::LiveEventManager::IsJackpotEventActive();

@@ -6,7 +6,6 @@
 #include "backend/providers/earnings_history_provider.h"
 #include "backend/providers/payment_methods_provider.h"
 #include "backend/sign_in/backend_manager.h"
-#include "campaigns/campaign_settings.h"
 #include "campaigns/cashback/category_data.h"
 #include "campaigns/nudges/campaign_popups.h"
 #include "engine/core/device.h"
@@ -54,7 +53,6 @@ engine::Task<> OpenBinance() {
 }  // namespace
 
 void CampaignsReminder::Initialize() {
-  if (!IsExchangePromoted()) return;
   platform::PlatformGameSessionHandler::OnGameOpen.Listen(engine::App(), [] {
     if (++State().gameOpenings < engine::PlayRandom().Int(FEWEST_OPENINGS, MOST_OPENINGS + 1)) return;
     State().gameOpenings = 0;

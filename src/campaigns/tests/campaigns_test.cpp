@@ -3,7 +3,7 @@
 #include <QGuiApplication>
 #include "backend/sign_in/backend_manager.h"
 #include "campaigns/nudges/campaign_popups.h"
-#include "campaigns/nudges/nudges.h"
+#include "campaigns/task_page/task_scroll_controller.h"
 #include "engine/io/storage.h"
 #include "engine/text/terms.h"
 #include "platform/session/platform_game_session_handler.h"
@@ -16,6 +16,8 @@ namespace {
 
 class Campaigns : public testing::Test {
  protected:
+  Campaigns() { robot.hasWalkedTheChain = false; }
+
   void OpenTab() {
     robot.StartAsVeteran();
     robot.Tap("BottomBar/Cashback");
@@ -65,8 +67,52 @@ TEST(AgeDiscount, IsTheAgeInPercentOfCappedSpending) {
     EXPECT_EQ(ZiveDuvodEarnAsAgePopup::ReturnDiscountAmount(age, spending), discount) << age << " " << spending;
 }
 
+TEST(TaskScroll, FollowsTheFingerAndSpringsBackWithinItsLimits) {
+  robot::Rig rig;
+  auto* controller = rig.Show<TaskScrollController>(R"(import QtQuick
+import Zinto.Campaigns
+TaskScrollController {
+    id: root
+    width: 1080; height: 1920
+    scrollableContent: content
+    upperLimit: 300; lowerLimit: -100
+    Item { id: content; width: 1080; height: 3000 }
+    DragHandler {
+        target: null
+        onActiveChanged: active ? root.OnBeginDrag() : root.OnEndDrag()
+        onCentroidChanged: if (active) root.OnDrag(centroid.position.y - centroid.pressPosition.y)
+    }
+})");
+  QQuickItem* content = controller->scrollableContent;
+  const QPointF centre = rig.CentreOf(controller);
+  const auto dragBy = [&](qreal dy) {
+    rig.Press(centre);
+    rig.MoveTo(centre + QPointF(0, dy), 0.3f);
+    rig.Wait(0.1f);
+  };
+
+  dragBy(-60);
+  const qreal heldAt = content->y();
+  EXPECT_LT(heldAt, -30);
+  EXPECT_GT(heldAt, -300);
+  rig.Release();
+  rig.Wait(1);
+  EXPECT_DOUBLE_EQ(content->y(), heldAt);
+
+  dragBy(-400);
+  rig.Release();
+  rig.Wait(1);
+  EXPECT_DOUBLE_EQ(content->y(), -300);
+  dragBy(400);
+  rig.Release();
+  rig.Wait(1);
+  EXPECT_DOUBLE_EQ(content->y(), 100);
+
+  controller->SetActive(false);
+  EXPECT_EQ(content->position(), QPointF(0, 0));
+}
+
 TEST_F(Campaigns, LeadsANewPlayerIntoAFirstGame) {
-  robot.settings["exchange"]["isPromoted"] = true;
   robot.Start();
   robot.WaitFor("Task1/Go", 60);
   Shoot("first_task");
@@ -82,13 +128,13 @@ TEST_F(Campaigns, LeadsANewPlayerIntoAFirstGame) {
   const float before = Money();
   Claim("Task1");
   EXPECT_NEAR(Money(), before + 0.1f, 1e-4);
+  EXPECT_TRUE(robot.TextOf("Task1").contains("$0.1"));
   robot.Tap("Chain/Close");
   EXPECT_DOUBLE_EQ(robot.WaitFor("TasksBanner/Bar")->property("value").toDouble(), 0.2);
   Shoot("banner");
 }
 
 TEST_F(Campaigns, WalksTheChainToItsEnd) {
-  robot.settings["exchange"]["isPromoted"] = true;
   robot.StartAsVeteran();
   robot.WaitFor("Task1/Go");
   Complete(21);
@@ -96,6 +142,13 @@ TEST_F(Campaigns, WalksTheChainToItsEnd) {
   ReopenChain();
   Claim("Task1");
   Claim("Task2");
+  robot.Tap("Task3/AlreadyUser");
+  robot.WaitUntilGone("TaskPage/Chain");
+  robot.WaitFor("WalletPage");
+  robot.Tap("BottomBar/Games");
+  robot.Tap("TasksBanner");
+  // Until the list has scrolled to the open row.
+  robot.Wait(1);
   robot.Tap("Task3/Go");
   EXPECT_TRUE(robot.OpenedLinks().last().endsWith(QString::fromStdString(robot.Server().UserId())));
   Shoot("sign_up");
@@ -113,6 +166,7 @@ TEST_F(Campaigns, WalksTheChainToItsEnd) {
   Claim("Task4");
   robot.Tap("Task5/Go");
   robot.WaitUntil("the payout", [] { return Money() == 0; });
+  EXPECT_TRUE(robot.OpenedLinks().last().endsWith("lang=en"));
   robot.Tap("Task5/Go");
   robot.WaitFor("Task5/Status");
   Shoot("transfer");
@@ -145,6 +199,16 @@ TEST_F(Campaigns, KeepsLikesAcrossARestart) {
   robot.Tap("Liked/ViewAll");
   robot.Tap("BrandsPage/Brand_Basketo/Like");
   robot.WaitUntilGone("BrandsPage/Brand_Basketo", 0.2f);
+
+  // A damaged file is started afresh.
+  engine::storage::Write("BrandLikedData/LikedBrands.json", R"({"likedBrands":["Bask)");
+  robot.Restart();
+  robot.WaitForHub();
+  robot.Tap("BottomBar/Cashback");
+  robot.Tap("Categories/ViewAll");
+  robot.Tap("CategoriesPage/Category_food");
+  robot.Tap("CategoryPage/Brand_Basketo/Like");
+  EXPECT_EQ(engine::storage::Read("BrandLikedData/LikedBrands.json").value_or(""), R"({"likedBrands":["Basketo"]})");
 }
 
 TEST_F(Campaigns, SearchesFromTheThirdCharacter) {
@@ -166,8 +230,16 @@ TEST_F(Campaigns, SearchesFromTheThirdCharacter) {
 
 TEST_F(Campaigns, UnlocksABrandsTasksInOrderAndSpinsOnce) {
   OpenTab();
+  // Its rows are made first, and are used again below for other tasks.
+  OpenBrand("Basketo");
+  robot.WaitFor("Task2");
+  robot.Tap("Cash/Close");
+  robot.Tap("Reset");
   OpenBrand("Zinto Club");
   Shoot("rows");
+  const auto height = [this](const char* row) { return robot.CentreOf(row).y(); };
+  EXPECT_LT(height("Task1"), height("Task2"));
+  EXPECT_LT(height("Task2"), height("Task3"));
   EXPECT_TRUE(robot.TextOf("Task3").contains("Finish task 1 first"));
   robot.Tap("Task1/Go");
   Claim("Task1");
@@ -226,6 +298,9 @@ TEST_F(Campaigns, OffersThePurchaseRewardOnce) {
   robot.Tap("ClaimTaskPopup/Close");
   robot.Wait(1);
   EXPECT_FLOAT_EQ(Money(), before + 1);
+  // The brand's page knows of the claim at once.
+  OpenBrand("Bazario");
+  robot.WaitFor("TaskCard/Tick");
 
   robot.Restart();
   robot.WaitForHub();
@@ -237,7 +312,7 @@ TEST_F(Campaigns, OffersThePurchaseRewardOnce) {
 TEST_F(Campaigns, RemindsOfTheExchangeAndPromotesItsCoin) {
   robot.settings["services"]["standIns"]["remoteConfig"]["BinanceCoinPromotionConfig"]["isActive"] = true;
   robot.StartAsVeteran();
-  CampaignsReminder::CheckReminderPopup();
+  for (int opening = 0; opening < 5; ++opening) platform::PlatformGameSessionHandler::OnGameOpen.Raise();
   AwaitPopup("ReminderPopup");
   robot.Tap("ReminderPopup/Go");
   robot.Tap("ReminderPopup/Close");
@@ -247,6 +322,9 @@ TEST_F(Campaigns, RemindsOfTheExchangeAndPromotesItsCoin) {
   EXPECT_EQ(robot.OpenedLinks().size(), 2);
   robot.Tap("CoinPromotion/Close");
   robot.WaitUntilGone("CoinPromotion");
+  robot.Tap("BottomBar/Games");
+  robot.Tap("BottomBar/Cashback");
+  robot.WaitFor("CoinPromotion");
 }
 
 }  // namespace
