@@ -68,6 +68,39 @@ TEST(Jackpot, ATaskPaysTicketsThatAreDoubledAndDrawnAndRefusalsChangeNothing) {
   robot.WaitUntilGone("Jackpot");
 }
 
+TEST(Jackpot, AFreeGameTaskOpensItsCardAndPaysTicketsThatAnAdDoubles) {
+  robot::Robot robot;
+  robot.Server().EditSeed("tasks", [](nlohmann::json& rows) {
+    for (nlohmann::json& row : rows) {
+      if (row["id"] == 3) row["completion_reward"] = 2;
+    }
+  });
+  robot.StartAsVeteran();
+  robot.Restart();
+  robot.WaitForHub();
+  robot.Tap("BottomBar/Games");
+  robot.Tap("JackpotIcon");
+  robot.WaitFor("Task3/Play");
+  EXPECT_TRUE(robot.TextOf("Task3").contains("x2"));
+  EXPECT_TRUE(robot.TextOf("Task3").contains("0/1"));
+  robot.Tap("Task3/Play");
+  robot.WaitUntilGone("Jackpot");
+  robot.WaitFor("EntryPanel/Play");
+  EXPECT_TRUE(robot.TextOf("EntryPanel").contains("Bingo"));
+  robot.Back();
+
+  // What the end of a game raises.
+  FinishBingoTask(robot);
+  JackpotManager::OnJackpotClaimTaskUpdate.Raise();
+  robot.WaitFor("JackpotIcon/Badge");
+  robot.Tap("JackpotIcon");
+  robot.Tap("Task3/Claim");
+  robot.Tap("ClaimOverlay/Double");
+  robot.WaitUntilGone("ClaimOverlay");
+  robot.Tap("Jackpot/DrawTab");
+  EXPECT_EQ(robot.TextOf("DrawPage/Tickets"), "x4");
+}
+
 void SeedMoneyBall(robot::Robot& robot) {
   robot.Server().EditSeed("jackpot_balls", [](nlohmann::json& balls) {
     for (nlohmann::json& ball : balls) ball["ball_pull_rate"] = ball["id"] == 2 ? 1.0 : 0.0;
