@@ -37,6 +37,9 @@ class AdsData {
   bool IsInterstitialWorthLoading() const;
   bool IsInterstitialAdsAvailable() const;
   QString ReturnInterstitialPlacementName(InterstitialType type) const;
+  // This app's units are its Android ones.
+  const QString& ReturnInterstitialAdUnitID() const { return androidInterstitialAdUnitID; }
+  const QString& ReturnRewardedAdUnitID() const { return androidRewardedAdUnitID; }
 
  private:
   std::optional<foundation::AdsSettingsConfig> config_;

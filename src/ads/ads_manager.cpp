@@ -40,7 +40,7 @@ sdk::Ads& Sdk() { return sdk::Services::Current().ads; }
 
 const QString& UnitOf(AdFormat format) {
   const AdsData& data = TheState().data;
-  return format == AdFormat::Rewarded ? data.androidRewardedAdUnitID : data.androidInterstitialAdUnitID;
+  return format == AdFormat::Rewarded ? data.ReturnRewardedAdUnitID() : data.ReturnInterstitialAdUnitID();
 }
 
 bool IsLoaded(AdFormat format) { return TheState().isInitialized && Sdk().IsReady(format, UnitOf(format)); }

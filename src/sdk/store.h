@@ -6,6 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/named_enum.h"
+#include "engine/time/routine.h"
 
 namespace sdk {
 
@@ -42,6 +43,15 @@ struct PurchaseFailure {
   QString message;  // empty when the store gives only the reason
 };
 
+// What only an Apple store (on the phone or the desktop) does: hand back what was bought before.
+class AppleStoreExtensions {
+ public:
+  virtual ~AppleStoreExtensions() = default;
+
+  // What it finds completes again, through OnPurchaseCompleted. Answers whether the restore ran.
+  virtual engine::Task<bool> RestoreTransactions() = 0;
+};
+
 // In-app purchases. No event is raised within the call that causes it.
 class Store {
  public:
@@ -56,6 +66,8 @@ class Store {
   virtual void InitiatePurchase(const QString& productId) = 0;
   // Says that the goods were delivered. Until then the purchase completes again after every OnInitialized.
   virtual void ConfirmPurchase(const QString& transactionId) = 0;
+  // Null where the store is not an Apple one.
+  virtual AppleStoreExtensions* AppleExtensions() { return nullptr; }
 
   engine::Event<> OnInitialized;
   engine::Event<InitializationFailureReason, QString> OnInitializeFailed;  // with a message, which may be empty

@@ -56,6 +56,10 @@ void UiManager::OpenTargetPage(PageType pageType) {
   PlatformManager::SetPlatformState(static_cast<foundation::PlatformState>(pageType));
 }
 
+void UiManager::SetOnlyTargetPlatformState(foundation::PlatformState platformState) {
+  PlatformManager::SetPlatformState(platformState);
+}
+
 void UiManager::MakeRoom(std::optional<PageType> keptPage) {
   ClosePanels();
   ShowBars();

@@ -27,6 +27,8 @@ class UiManager : public engine::Component, public foundation::SceneSingleton<Ui
   void OnPlatformInitializationCompleted();
 
   void OpenTargetPage(foundation::PageType pageType);
+  // Nothing on the screen changes. No caller needs it yet.
+  static void SetOnlyTargetPlatformState(foundation::PlatformState platformState);
   // For a handler that is about to show something in place of the pages: closes the panels, shows the bars, and hides
   // every page but the one named. The page type and the platform state stay.
   void MakeRoom(std::optional<foundation::PageType> keptPage = std::nullopt);

@@ -89,7 +89,8 @@ engine::Task<> UIManagerGameRelated::CheckGameScratchCondition() {
   backend::ScratchCardProvider& cards = *user->ScratchCardProvider;
   const int amount = co_await cards.GetScratchCardAmount();
   const auto limit = co_await cards.GetScratchCardLimit(productId);
-  if (amount <= 0) co_return;
+  // Without its limits the card cannot be drawn, so none is spent.
+  if (amount <= 0 || !limit) co_return;
   const int won = co_await cards.ScratchCard();
   if (won == backend::ScratchCardProvider::NOT_SCRATCHED) co_return;
 
@@ -99,7 +100,7 @@ engine::Task<> UIManagerGameRelated::CheckGameScratchCondition() {
   options.gameMultiplierAmount = won;
   if (auto* card =
           engine::Instantiate<rewards::GameScratchCanvas>("Rewards/GameScratchCanvasView", Layer::GameOverlay)) {
-    co_await card->ActivateCanvas(won, limit.value_or(backend::ScratchCardLimit{}));
+    co_await card->ActivateCanvas(won, *limit);
     engine::Destroy(card);
   }
   platform::PlatformManager::SetEventSystem(false);

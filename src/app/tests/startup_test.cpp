@@ -6,6 +6,7 @@
 #include "engine/core/device.h"
 #include "engine/core/random.h"
 #include "engine/io/storage.h"
+#include "engine/text/terms.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "tests/robot/robot.h"
 
@@ -81,6 +82,36 @@ TEST(Startup, AnOfferedUpdateLetsItGoOnAndAForcedOneOrFiveFailuresHoldIt) {
   robot.Wait(2);
   robot.Tap("UpdatePrompt/Close");
   robot.WaitUntilGone("UpdatePrompt");
+}
+
+TEST(Startup, SpeaksTheChosenLanguageFromTheLoadingScreenOn) {
+  Robot robot;
+  robot.StartAsVeteran();
+  robot.Tap("TopBar/Profile");
+  robot.Tap("LanguageField");
+  robot.Tap("LanguageOption1");
+  robot.Wait(2);
+
+  robot.Restart();
+  robot.WaitFor(Term("Loading/PlayTitle"));
+  EXPECT_EQ(engine::terms::Current().code, "tr");
+  robot.Wait(0.5f);
+  robot.Screenshot("loading-tr");
+  robot.WaitForHub();
+
+  robot.Server().SetVersionVerdict(server::VersionVerdict::Offered);
+  robot.Restart();
+  robot.WaitFor(Term("Update/Offered"));
+  robot.Wait(1);
+  robot.Screenshot("update-offered-tr");
+  robot.Tap("UpdatePrompt/Close");
+  robot.WaitForHub();
+
+  engine::Device::Current().isNetworkReachable = false;
+  robot.WaitFor("NoConnection", 2.1f);
+  robot.Wait(0.5f);
+  robot.Screenshot("no-connection-tr");
+  engine::Device::Current().isNetworkReachable = true;
 }
 
 TEST(Startup, EndsWhenItCannotGetATokenOrSignIn) {

@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "backend/api/user.h"
+#include "backend/api/zinto_client_api.h"
+#include "backend/providers/scratch_card_provider.h"
+#include "backend/providers/subscription_status.h"
 #include "engine/io/storage.h"
 #include "engine/text/terms.h"
 #include "engine/time/clock.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "games/trivia/tests/trivia_bot.h"
 #include "platform/games/game.h"
+#include "platform/session/created_game_options.h"
 #include "platform/session/platform_game_session_handler.h"
 #include "tests/robot/ears.h"
 #include "tests/robot/robot.h"
@@ -160,6 +165,51 @@ TEST_F(WholeApp, TheWalletTravelsEncryptedAndTheFourthDuelCostsTokens) {
   EXPECT_EQ(robot.Server().Wallet().zinto.ToDouble(), before - 10);
   Restart();
   EXPECT_EQ(Tokens(), before - 10);
+}
+
+TEST_F(WholeApp, TheThirdFreePlayBringsTheCurtainAndOneRevive) {
+  robot.StartAsVeteran(0);
+  for (int play = 1; play <= 3; ++play) {
+    if (play == 3) {
+      robot.Server().SetWallet({.zinto = 200});
+      Debug("UpdateUserWallet");
+    }
+    robot.Tap("Card_bingo");
+    robot.Tap("EntryPanel/Play");
+    bool hasCurtain = false;
+    robot.WaitUntil("the game", [&] {
+      hasCurtain = hasCurtain || robot.Sees("GameLoading");
+      return robot.IsInGame();
+    });
+    EXPECT_EQ(hasCurtain, play == 3) << "play " << play;
+    if (play < 3) QuitTheGame();
+  }
+
+  robot.Minimise(300);
+  robot.WaitFor("Revive");
+  EXPECT_EQ(robot.TextOf("Revive/Fee"), "200");
+  robot.Tap("Revive/Tokens");
+  robot.WaitUntilGone("Revive");
+  EXPECT_EQ(robot.Server().Wallet().zinto.ToDouble(), 0);
+  robot.WaitFor("Bingo/GameOver", 40);
+  EXPECT_FALSE(robot.Sees("Revive"));
+}
+
+TEST_F(WholeApp, AScratchCardWithoutItsLimitsOrItsValueIsNeitherSpentNorShown) {
+  robot.StartAsVeteran();
+  robot.Server().Purchase("small_multiplier");
+  const backend::User* user = backend::ZintoClientApi::StaticClient();
+  robot.Await(user->SubscriptionStatus->FetchSubscriptions());
+  for (const char* route : {"scratch_card/limits", "scratch_card/scratch"}) {
+    user->ScratchCardProvider->IsForceUpdateRequired = true;
+    robot.Server().Force(route, Fault::Refuse(401));
+    robot.OpenFreeGame(GameName::tullik);
+    EXPECT_FALSE(robot.Sees("ScratchCard/Cover")) << route;
+    EXPECT_FALSE(platform::CreatedGameOptions::Current().isGameMultiplierActive) << route;
+    EXPECT_EQ(platform::CreatedGameOptions::Current().gameMultiplierAmount, 0) << route;
+    QuitTheGame();
+  }
+  EXPECT_EQ(Calls("scratch_card/scratch"), 1u) << "only once the limits were known";
 }
 
 TEST_F(WholeApp, AnExpiredTokenIsRenewedOnceAndUnseen) {

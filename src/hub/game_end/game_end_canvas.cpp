@@ -19,6 +19,7 @@ void GameEndCanvas::Initialize() {
 
 void GameEndCanvas::ActivateCanvas(int score, GameType gameType, platform::Game* game,
                                    platform::TournamentPtr tournament, bool isResetEnd) {
+  // A new result starts afresh; without one, the last result is shown again as it was.
   if (isResetEnd) HideOverlays();
   SetActive(true);
   switch (gameType) {
@@ -27,13 +28,19 @@ void GameEndCanvas::ActivateCanvas(int score, GameType gameType, platform::Game*
     case GameType::Free:
       PlatformManager::SetPlatformState(PlatformState::FreeGameEnd);
       freeGameEndOverlay->ActivateCanvas(game, score, isResetEnd);
+      tournamentGameEndOverlay->DeactivateCanvas();
+      duelGameEndOverlay->DeactivateCanvas();
       break;
     case GameType::Tournament:
       PlatformManager::SetPlatformState(PlatformState::TournamentGameEnd);
+      freeGameEndOverlay->DeactivateCanvas();
       tournamentGameEndOverlay->ActivateCanvas(std::move(tournament), score, isResetEnd);
+      duelGameEndOverlay->DeactivateCanvas();
       break;
     case GameType::Duel:
       PlatformManager::SetPlatformState(PlatformState::DuelGameEnd);
+      freeGameEndOverlay->DeactivateCanvas();
+      tournamentGameEndOverlay->DeactivateCanvas();
       duelGameEndOverlay->ActivateCanvas(game, score, isResetEnd);
       break;
   }

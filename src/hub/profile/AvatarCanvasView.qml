@@ -50,7 +50,7 @@ AvatarCanvas {
                 opacity: row.isRefused ? 0.5 : 1
                 onClicked: root.OnTileClicked(index)
 
-                Glow { anchors.centerIn: picture; size: 300; visible: tile.isSelected }
+                Glow { anchors.centerIn: picture; size: 236; visible: tile.isSelected }
                 Avatar { id: picture; x: 22; y: 16; size: 196; icon: tile.row.icon; color: tile.isSelected ? Theme.token : Theme.panel; ring: tile.isSelected ? Theme.token : Theme.muted }
                 Ball { x: 158; y: 12; width: 64; visible: tile.row.isLocked; color: Theme.muted; Icon { anchors.centerIn: parent; name: "lock"; size: 36 } }
 

@@ -88,9 +88,15 @@ void AvatarCanvas::Preview(int id) {
   selectedAvatarIcon = AvatarData::ReturnAvatarIcon(id);
 }
 
+// -1 when the page has been rebuilt meanwhile without it.
+int AvatarCanvas::TileOf(int id) const {
+  const auto found = std::ranges::find(tiles_.Rows(), id, &AvatarTile::id);
+  return found == tiles_.Rows().end() ? -1 : static_cast<int>(found - tiles_.Rows().begin());
+}
+
 void AvatarCanvas::ShowAsOwned(int id) {
-  const auto index = std::ranges::find(tiles_.Rows(), id, &AvatarTile::id) - tiles_.Rows().begin();
-  tiles_.Set(static_cast<int>(index), {.id = id, .icon = AvatarData::ReturnAvatarIcon(id), .isSelectable = true});
+  if (const int index = TileOf(id); index >= 0)
+    tiles_.Set(index, {.id = id, .icon = AvatarData::ReturnAvatarIcon(id), .isSelectable = true});
   Preview(id);
 }
 
@@ -98,12 +104,17 @@ engine::Task<> AvatarCanvas::BuyWithTokens(int id) {
   if (co_await AddAvatarToUser(id)) ShowAsOwned(id);
 }
 
-// The tile opens before the backend has agreed.
+// The tile waits while its ad runs, and opens before the backend has agreed.
 engine::Task<> AvatarCanvas::UnlockWithAd(int index) {
   AvatarTile tile = tiles_.Rows()[index];
   tile.isRefused = true;
   tiles_.Set(index, tile);
-  if (!co_await avatarAdsButton->Unlock()) co_return;
+  if (!co_await avatarAdsButton->Unlock()) {
+    // An ad that was not watched may be tried again.
+    tile.isRefused = false;
+    if (const int now = TileOf(tile.id); now >= 0) tiles_.Set(now, tile);
+    co_return;
+  }
   ShowAsOwned(tile.id);
   co_await AddAvatarToUser(tile.id);
 }

@@ -29,7 +29,7 @@ struct AvatarTile {
   FIELD(bool, isLocked)
   FIELD(QString, price)
   FIELD(bool, takesAd)
-  FIELD(bool, isRefused)  // too dear, or its ad was not watched
+  FIELD(bool, isRefused)  // too dear, or its ad is running
 };
 
 class AvatarCanvas : public engine::Component {
@@ -55,6 +55,7 @@ class AvatarCanvas : public engine::Component {
  private:
   engine::Routine LoadAvatars();
   void Preview(int id);
+  int TileOf(int id) const;
   void ShowAsOwned(int id);
   engine::Task<> BuyWithTokens(int id);
   engine::Task<> UnlockWithAd(int index);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/api/zinto_client_api.h"
+#include "engine/input/input.h"
 #include "engine/text/terms.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "hub/leaderboard/leaderboard_rules.h"
@@ -58,7 +59,18 @@ TEST(Tournaments, ABoardPagesAsItIsScrolledAndALateAnswerLandsNowhere) {
   robot.Tap("Carousel/Right");
   robot.Wait(1);
   robot.Screenshot("tournaments");
+  // The prize is the sum of the money of all ranks.
+  EXPECT_TRUE(robot.Sees(robot::Text("$10")));
   EXPECT_EQ(robot.Events().Last("pltf_tourn_carousel").Get<QString>("swipe_direction"), "right");
+
+  // An arrow pressed while a swipe still turns the carousel is ignored, or the icons would end on the wrong slots.
+  const int turns = robot.Events().Count("pltf_tourn_carousel");
+  const QPointF carousel = robot.CentreOf("Carousel");
+  robot.Drag(carousel - QPointF(200, 0), carousel + QPointF(200, 0));
+  robot.TapAt(robot.CentreOf("Carousel/Right"));
+  robot.Wait(1);
+  EXPECT_EQ(robot.Events().Count("pltf_tourn_carousel"), turns + 1);
+  EXPECT_EQ(robot.Events().Last("pltf_tourn_carousel").Get<QString>("swipe_direction"), "left");
 
   robot.Server().Force("score/getHighScoresByTournament", Fault::Hold());
   robot.Tap("TournamentCard");
@@ -94,6 +106,28 @@ TEST(Tournaments, ABoardPagesAsItIsScrolledAndALateAnswerLandsNowhere) {
   EXPECT_LT(robot.CentreOf("PinnedRow").y(), middle.y());
 }
 
+TEST(Tournaments, SpeakTurkish) {
+  Robot robot;
+  robot.StartAsVeteran();
+  engine::terms::SetLanguage("Turkish");
+  robot.Tap("BottomBar/Tournament");
+  robot.Wait(1);
+  robot.Screenshot("tournaments-tr");
+  const QStringList texts = robot.AllTexts();
+  EXPECT_TRUE(std::ranges::any_of(texts, [](const QString& text) { return text.endsWith(" Gün"); }));
+  robot.Tap("TournamentCard");
+  robot.WaitFor(Term("Leaderboard/NoScoreTitle"));
+  robot.Wait(1);
+  robot.Screenshot("tournament-no-score-tr");
+  robot.Tap("TournamentPage/Back");
+  robot.Tap("TopBar/Profile");
+  robot.Wait(1);
+  robot.Screenshot("profile-tr");
+  robot.Tap("ChangeAvatar");
+  robot.Wait(1);
+  robot.Screenshot("avatars-tr");
+}
+
 TEST(Profile, KeepsANewNameAndABoughtAvatar) {
   Robot robot;
   robot.StartAsVeteran();
@@ -119,6 +153,16 @@ TEST(Profile, KeepsANewNameAndABoughtAvatar) {
   robot.Tap("ChangeAvatar");
   robot.Tap("Avatar1");
   EXPECT_FALSE(robot.CanTap("Avatar6"));
+
+  // An ad that was not watched can be tried again.
+  auto& ad = Robot::Services().ads.prompt;
+  ad.automatic = sdk::local::AdAnswer::Abandoned;
+  robot.Tap("Avatar9");
+  robot.Wait(1);
+  ad.automatic = sdk::local::AdAnswer::Watched;
+  robot.Tap("Avatar9");
+  robot.Wait(1);
+  EXPECT_EQ(robot.TextOf("Preview"), robot.TextOf("Avatar9"));
   robot.Tap("AvatarPage/Back");
   robot.Tap("ChangeAvatar");
   robot.Tap("AvatarPage/Save");
@@ -126,6 +170,7 @@ TEST(Profile, KeepsANewNameAndABoughtAvatar) {
   robot.Tap("AvatarPage/Back");
   robot.Tap("ProfilePage/Back");
   EXPECT_EQ(robot.TextOf("TopBar/Tokens"), "20");
+  EXPECT_EQ(robot.TextOf("TopBar/UserName"), "abcdefghijklmnopqrstuvwxyz!");
 }
 
 TEST(Survey, ResumesWhereItWasClosedAndFitsItsRowsToEachQuestion) {
@@ -152,6 +197,17 @@ TEST(Survey, ResumesWhereItWasClosedAndFitsItsRowsToEachQuestion) {
   robot.WaitUntilGone("SurveyCard");
   EXPECT_EQ(robot.Events().Count("pltf_survey_completed"), 3);
   EXPECT_EQ(robot.Events().Last("pltf_survey_completed").Get<QString>("answer"), "08");
+}
+
+TEST(Survey, ClosesWithTheInputOnWhenItFindsNoQuestion) {
+  Robot robot;
+  robot.StartAsVeteran();
+  robot.Server().Force("GET survey", Fault::Answer(200, R"({"code":200,"data":[],"status":"success"})"));
+  robot.Tap("SurveyCard");
+  robot.WaitUntilGone("Survey");
+  EXPECT_TRUE(engine::input::IsOpen(engine::input::Gate::App));
+  robot.Tap("SurveyCard");
+  robot.WaitFor("Survey/Answer");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "ads/ads_manager.h"
+#include "audio/cadenzo.h"
 #include "backend/sign_in/backend_manager.h"
+#include "engine/io/preferences.h"
 #include "engine/text/number_text.h"
+#include "hub/game_end/game_end_canvas.h"
 #include "hub/tests/hub_journey.h"
 #include "platform/free_play/free_to_play_manager.h"
 #include "platform/money/conditional_reward_manager.h"
@@ -76,6 +79,13 @@ TEST_F(GameEnd, LaterFreeGamesOfferAReplayAndTheTournaments) {
   robot.Wait(1);
   robot.Screenshot("free-end-tr");
   EXPECT_EQ(robot.CentreOf("FreeEnd/TryAgain").x(), 540 - 245);
+  // Shown again without a new result, it keeps the last one.
+  auto* canvas = qobject_cast<GameEndCanvas*>(robot.Find("GameEnd"));
+  ASSERT_TRUE(canvas);
+  canvas->ActivateCanvas(7, foundation::GameType::Free, Trivia(), nullptr, false);
+  robot.Step();
+  EXPECT_EQ(robot.TextOf("FreeEnd/Score"), "4820");
+  EXPECT_TRUE(robot.CanTap("FreeEnd/TryAgain"));
 
   FreeToPlayManager::SetPlayedFreeGameTypeLevelForRewarding(GameName::tullik, 30);
   robot.Tap("FreeEnd/TryAgain");
@@ -85,6 +95,34 @@ TEST_F(GameEnd, LaterFreeGamesOfferAReplayAndTheTournaments) {
   robot.Screenshot("free-end-ladder-done-tr");
   robot.Tap("FreeEnd/Tournaments");
   EXPECT_EQ(platform::PlatformManager::CurrentPageType(), foundation::PageType::Tournament);
+}
+
+TEST_F(GameEnd, AGameLeftFromThePausePanelPaysNoLadderAndTheMusicStaysOff) {
+  StartOnGames();
+  PlayFirstGame();
+  const int level = FreeToPlayManager::ReturnPlayedFreeGameTypeLevelForRewarding(GameName::tullik);
+  robot.OpenFreeGame(GameName::tullik);
+  robot.WaitForGame();
+  robot.Tap("Pause");
+  robot.Tap("PausePanel/Music");
+  robot.Tap("PausePanel/Continue");
+  robot.Tap("Pause");
+  robot.Tap("PausePanel/Exit");
+
+  robot.WaitFor("FreeEnd/TryAgain");
+  EXPECT_EQ(robot.CentreOf("FreeEnd/TryAgain").x(), 540 - 245);
+  EXPECT_TRUE(robot.Sees("FreeEnd/Tournaments"));
+  EXPECT_TRUE(robot.Sees("FreeEnd/Back"));
+  EXPECT_FALSE(robot.Sees("FreeEnd/Home"));
+  EXPECT_EQ(FreeToPlayManager::ReturnPlayedFreeGameTypeLevelForRewarding(GameName::tullik), level);
+  robot.Tap("FreeEnd/Back");
+  robot.WaitUntil("the end of the game to be told", [] { return Events().Count("game_tullik_end") > 0; });
+  EXPECT_EQ(Events().Last("game_tullik_end").Get<int>("pause_count"), 2);
+
+  robot.Restart();
+  robot.WaitForHub();
+  EXPECT_EQ(engine::preferences::GetString("IsMusicOn"), "False");
+  EXPECT_TRUE(audio::Cadenzo::Instance().IsMusicMuted());
 }
 
 TEST_F(GameEnd, MoneyPaidDuringTheInterstitialIsNotCountedTwice) {

@@ -51,6 +51,15 @@ TEST_F(GamesTab, EntryPanelLocksInputOnlyWhileTheIconFlies) {
   EXPECT_TRUE(robot.CanTap("EntryPanel/Play"));
   EXPECT_FALSE(robot.Sees("TopBar/Profile"));
   robot.Screenshot("entry-panel");
+  // A game never played calls for its first play, and keeps its duel for later.
+  EXPECT_TRUE(robot.Sees(robot::Term("Games/DuelLocked")));
+  const QQuickItem* pulse = robot.Find("EntryPanel/Play")->parentItem();
+  qreal largest = 1;
+  for (int frame = 0; frame < 70; ++frame) {
+    robot.Step();
+    largest = std::max(largest, pulse->scale());
+  }
+  EXPECT_GT(largest, 1.05);
 
   robot.Back();
   robot.Wait(0.5f);
@@ -85,6 +94,20 @@ TEST_F(GamesTab, OpensOneSessionHoweverOftenPlayIsTapped) {
   Finish(0);
   EXPECT_EQ(Events().Count("pltf_game_play_button"), 1);
   EXPECT_EQ(foundation::PlayerPrefsManager::PlayedFreeGameCount(), 1);
+}
+
+using NewPlayer = HubJourney;
+
+TEST_F(NewPlayer, CanSaveTheFirstAvatarThatTheDefaultPictureStandsFor) {
+  StartOnGames();
+  ASSERT_EQ(foundation::PlayerPrefsManager::UserAvatarIndex(), 0);
+  robot.Tap("TopBar/Profile");
+  robot.Tap("ChangeAvatar");
+  robot.Tap("Avatar1");
+  robot.Tap("AvatarPage/Save");
+  robot.WaitUntilGone("AvatarPage");
+  EXPECT_EQ(foundation::PlayerPrefsManager::UserAvatarIndex(), 1);
+  EXPECT_EQ(Events().Last("pltf_profil_avatar_change").Get<QString>("selected_picture"), "p_1");
 }
 
 }  // namespace

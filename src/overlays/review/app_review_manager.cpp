@@ -86,6 +86,7 @@ void AppReviewManager::CheckAppReviewPopUp(AppReviewSourceType source,
 void AppReviewManager::RequestAppReview() {
   engine::log::Info("Request App Review!");
   PlayerPrefsManager::SetIsRateUsPopUpShowed();
+  engine::log::Info("Android Request App Review!");
   LaunchReview();
 }
 

@@ -19,6 +19,10 @@ class FreeToPlayManager {
   static int ReturnPlayedFreeGameTypeLevelForRewarding(foundation::GameName gameName);
   static void SetPlayedFreeGameTypeLevelForRewarding(foundation::GameName gameName, int level);
   static void IncreasePlayedFreeGameTypeLevelForRewardingByOne(foundation::GameName gameName);
+  // The same, for an entry rather than an end. No caller needs it yet.
+  static void OnFreeGameEnteredIncreaseGameRewarding(foundation::GameName gameName) {
+    IncreasePlayedFreeGameTypeLevelForRewardingByOne(gameName);
+  }
   static bool IsFreeGamePlayedToday(foundation::GameName gameName);
   static bool IsFreeGameEntranceNeedAds(foundation::GameName) { return false; }
 

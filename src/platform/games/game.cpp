@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/storage.h"
+#include "engine/scene/scene.h"
 #include "engine/text/terms.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/remote_config/remote_config_manager.h"
@@ -65,7 +66,12 @@ engine::Task<> Game::Initialize() { co_await engine::NextFrame(); }
 
 engine::Task<bool> Game::AvailableToOpen(GameType gameType) {
   PlatformManager::SetRequestedGameType(gameType);
-  return IsReadyToOpen();
+  // Asked before any fee is taken, so that nobody pays for a game that could never be built.
+  if (!engine::HasTemplate(gameTemplate)) {
+    engine::log::Fault("The template of " + engine::NameOf(gameName) + " is missing: " + gameTemplate);
+    co_return false;
+  }
+  co_return co_await IsReadyToOpen();
 }
 
 engine::Task<bool> Game::IsReadyToOpen() { co_return true; }

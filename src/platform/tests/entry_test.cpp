@@ -71,6 +71,12 @@ TEST_F(DuelEntry, CostsNothingAndStaysUsableWhenItCannotHappen) {
   rig.DismissInfoPopup();
   rig.game->isReady = true;
 
+  const QString gameTemplate = std::exchange(rig.game->gameTemplate, "Probe/Missing");
+  rig.Tap("DuelButton");
+  rig.DismissInfoPopup();
+  EXPECT_FALSE(rig.TakeFaults().isEmpty());
+  rig.game->gameTemplate = gameTemplate;
+
   int shortfalls = 0;
   PlatformManager::OnZintoInsufficient.Listen(button, [&] { ++shortfalls; });
   rig.SetWallet({.zinto = 9});

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "engine/core/log.h"
+
 namespace platform {
 namespace {
 
@@ -36,7 +38,11 @@ QString WordPool::ReturnWordByLength(int length, const QStringList& sessionList,
 
 bool ReturnIfContainsWord(const QString& word, const QStringList& wordList) {
   const QString upper = word.toUpper();
-  return std::ranges::any_of(wordList, [&upper](const QString& listed) { return listed.toUpper().contains(upper); });
+  const auto found =
+      std::ranges::find_if(wordList, [&upper](const QString& listed) { return listed.toUpper().contains(upper); });
+  if (found == wordList.end()) return false;
+  engine::log::Info("List word: " + *found + " contains target word: " + word);
+  return true;
 }
 
 }  // namespace platform

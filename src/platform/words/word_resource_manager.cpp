@@ -80,7 +80,13 @@ QString WordResourceManager::ReturnWordByLength(int length, const QStringList& s
   return Pool().ReturnWordByLength(length, sessionList, engine::PlayRandom());
 }
 
-void WordResourceManager::DeleteWordPoolCsvFiles() { DeleteStoredFile(engine::terms::Current()); }
+void WordResourceManager::DeleteWordPoolCsvFiles() {
+  const Language language = engine::terms::Current();
+  const QString file = FileName(language, PlayerPrefsManager::WordPoolIndex());
+  engine::log::Info("WORD WORD WORD - localTargetCsvFileName: " + file + " -- localTargetCsvFilePath: " + file +
+                    " -- CurrentLanguage: " + language.name);
+  DeleteStoredFile(language);
+}
 
 void WordResourceManager::DeleteAllLanguageWordPools() {
   for (const Language& language : engine::terms::Languages()) DeleteStoredFile(language);

@@ -35,6 +35,13 @@ void LocalStore::ConfirmPurchase(const QString& transactionId) {
   }
 }
 
+engine::Task<bool> LocalStore::RestoreTransactions() {
+  co_await engine::NextFrame();
+  if (!IsInitialized() || restoreFailures.Strikes()) co_return false;
+  for (const Purchase& purchase : Unconfirmed()) OnPurchaseCompleted.Raise(purchase);
+  co_return true;
+}
+
 engine::Task<> LocalStore::Connect(std::vector<ProductDefinition> definitions) {
   co_await engine::NextFrame();
   if (initializeFailures.Strikes()) {

@@ -20,11 +20,13 @@ struct PriceList {
   void Describe(auto& field) { field("isoCurrencyCode", isoCurrencyCode)("pattern", pattern)("prices", prices); }
 };
 
-class LocalStore final : public QObject, public Store {
+// The desktop's store, which restores as an Apple one does.
+class LocalStore final : public QObject, public Store, public AppleStoreExtensions {
  public:
   Prompt<Product, StoreAnswer> prompt;
   PriceList priceList = engine::LoadAsset<PriceList>("Sdk/data/prices.json");
   Failures initializeFailures;
+  Failures restoreFailures;
 
   // Paid for and not yet confirmed. They are kept across restarts.
   std::vector<Purchase> Unconfirmed() const;
@@ -34,6 +36,9 @@ class LocalStore final : public QObject, public Store {
   std::optional<Product> ProductWithId(const QString& id) const override;
   void InitiatePurchase(const QString& productId) override;
   void ConfirmPurchase(const QString& transactionId) override;
+  AppleStoreExtensions* AppleExtensions() override { return this; }
+  // Hands back what was paid for and never confirmed.
+  engine::Task<bool> RestoreTransactions() override;
 
  private:
   engine::Task<> Connect(std::vector<ProductDefinition> definitions);

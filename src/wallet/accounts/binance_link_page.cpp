@@ -23,8 +23,8 @@ using platform::Navigator;
 using platform::PlatformManager;
 
 void BinanceIDController::OnCreated() {
-  idInputField->OnSelect.Listen(this, [this] { isTyping = true; });
-  idInputField->OnDeselect.Listen(this, [this] { isTyping = false; });
+  idInputField->OnSelect.Listen(this, [this] { OnBinanceIdSelectEdit(idInputField->Text()); });
+  idInputField->OnDeselect.Listen(this, [this] { OnBinancePayIdDeselectEdit(idInputField->Text()); });
   idInputField->OnEndEdit.Listen(this, &BinanceIDController::OnEndEdit);
   linkIDButton->OnClick.Listen(this, &BinanceIDController::LinkIDButtonAction);
   tutorialButton->OnClick.Listen(this, &BinanceIDController::TutorialButtonAction);
@@ -111,7 +111,7 @@ void BinanceLinkPage::SignUpButtonAction() {
 
 void BinanceLinkPage::AlreadyHaveAccountButtonAction() {
   PlayerPrefsManager::SetAlreadyHavePaymentAccountAsClicked(PaymentMethod::Binance);
-  binanceIDController->ActivateController();
+  ActivatePaymentIDController();
   alreadyHaveAccountButton->SetActive(false);
 }
 

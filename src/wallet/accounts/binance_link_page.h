@@ -21,6 +21,9 @@ class BinanceIDController : public engine::Component {
 
   void ActivateController();
   void DeactivateController();
+  // Typing moves the block up, out of the keyboard's way.
+  void OnBinanceIdSelectEdit(const QString&) { isTyping = true; }
+  void OnBinancePayIdDeselectEdit(const QString&) { isTyping = false; }
 
  protected:
   void OnCreated() override;
@@ -62,6 +65,9 @@ class BinanceLinkPage : public wallet::BaseWalletPaymentPage {
   engine::Event<> OnAccountLinkCompleted;
 
   void ActivatePage() override;
+  void ActivatePaymentIDController() { binanceIDController->ActivateController(); }
+  // No flow calls it: the block goes with the page's next reset.
+  void DeactivatePaymentIDController() { binanceIDController->DeactivateController(); }
 
  protected:
   void OnCreated() override;

@@ -22,7 +22,7 @@ void GoogleSignInCanvas::Initialize() {
 void GoogleSignInCanvas::ActivateCanvas() {
   if (IsActive()) return;
   AnalyticsManager::SendEvent(AnalyticsUtility::PlatformWalletGoogleSignUpOpenEventName);
-  signInLoading = false;
+  SignInLoadingActivation(false);
   SetActive(true);
   PopIn();
 }

@@ -18,6 +18,8 @@ class GoogleSignInCanvas : public engine::Component {
   void Initialize();
   void ActivateCanvas();
   void DeactivateCanvas() { SetActive(false); }
+  // No flow calls it: the link shows and hides the spinner itself.
+  void SignInLoadingActivation(bool isActive) { signInLoading = isActive; }
 
  private:
   engine::Routine PopIn();

@@ -24,8 +24,12 @@ void ZiveDuvodAccountPage::OnCreated() {
   saveButton->OnClick.Listen(this, &ZiveDuvodAccountPage::SaveButtonAction);
   openAccountButton->OnClick.Listen(this, &ZiveDuvodAccountPage::OpenAccountButtonAction);
   userInformationTickButton->OnClick.Listen(this, &ZiveDuvodAccountPage::UserInformationTickButtonAction);
-  userInformationButton->OnClick.Listen(this, [] { engine::OpenLink(BackendPageAddress(UserInformationUrl)); });
-  expressButton->OnClick.Listen(this, [] { engine::OpenLink(BackendPageAddress(UserExpressUrl)); });
+  userInformationButton->OnClick.Listen(this, [] { TermsAndConditionsLinkAction(UserInformationUrl); });
+  expressButton->OnClick.Listen(this, [] { TermsAndConditionsLinkAction(UserExpressUrl); });
+}
+
+void ZiveDuvodAccountPage::TermsAndConditionsLinkAction(const QString& url) {
+  engine::OpenLink(BackendPageAddress(url));
 }
 
 void ZiveDuvodAccountPage::ActivatePage() {

@@ -30,6 +30,10 @@ class ZiveDuvodAccountPage : public wallet::BaseWalletPaymentPage {
   engine::Event<> OnAccountDetailsSaved;
 
   void ActivatePage() override;
+  // A path on the backend's web host.
+  static void TermsAndConditionsLinkAction(const QString& url);
+  // No flow calls it.
+  void UserAgreementTickButtonAction() { CheckSaveButton(); }
 
  protected:
   void OnCreated() override;

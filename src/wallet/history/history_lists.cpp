@@ -4,6 +4,7 @@
 #include "backend/providers/earnings_history_provider.h"
 #include "backend/providers/payments_history_provider.h"
 #include "backend/sign_in/backend_manager.h"
+#include "engine/core/per_run.h"
 #include "engine/io/json.h"
 #include "engine/text/date_text.h"
 #include "engine/text/number_text.h"
@@ -23,6 +24,11 @@ void ReplaceRows(engine::ListModel<Row>& model, std::vector<Row> rows, bool keep
   for (int at = 0; at < shown; ++at) model.Set(at, rows[at]);
   model.Append({rows.begin() + shown, rows.end()});
 }
+
+// One for the run, which both money lists read.
+struct HistoryData {
+  SoftDollarHistoryData data = engine::LoadAsset<SoftDollarHistoryData>("Wallet/data/SoftDollarHistoryData.json");
+};
 
 QString StatusName(backend::PaymentTransactionStatus status) {
   using enum backend::PaymentTransactionStatus;
@@ -74,7 +80,7 @@ engine::Task<bool> EarningHistoryList::Load(bool isPulledUp) {
   const auto history = co_await user->EarningsHistoryProvider->GetSoftDollarHistory(isPulledUp);
   if (!history) co_return false;
 
-  const auto data = engine::LoadAsset<SoftDollarHistoryData>("Wallet/data/SoftDollarHistoryData.json");
+  const SoftDollarHistoryData& data = engine::PerRun<HistoryData>().data;
   std::vector<EarningHistoryRow> loaded;
   for (const backend::SoftDollarHistory& entry : *history) {
     loaded.push_back({.icon = data.ReturnProperIcon(entry.TransactionType),

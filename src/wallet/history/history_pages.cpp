@@ -26,8 +26,8 @@ void SoftDollarHistoryCanvas::ActivateCanvas() {
 }
 
 void SoftDollarHistoryCanvas::OnEnabled() {
-  ListenWhileActive(closeButton->OnClick, this, &SoftDollarHistoryCanvas::DeactivateCanvas);
-  ListenWhileActive(uiCloseButton->OnClick, this, &SoftDollarHistoryCanvas::DeactivateCanvas);
+  ListenWhileActive(closeButton->OnClick, this, &SoftDollarHistoryCanvas::OnCloseButtonClicked);
+  ListenWhileActive(uiCloseButton->OnClick, this, &SoftDollarHistoryCanvas::OnCloseButtonClicked);
   ListenWhileActive(openWalletButton->OnClick, this, &SoftDollarHistoryCanvas::OnOpenWalletButtonClicked);
   OnSoftDollarHistorySeen.Raise();
 }

@@ -43,6 +43,7 @@ class SoftDollarHistoryCanvas : public engine::Component {
   void OnEnabled() override;
 
  private:
+  void OnCloseButtonClicked() { DeactivateCanvas(); }
   void OnOpenWalletButtonClicked();
 };
 

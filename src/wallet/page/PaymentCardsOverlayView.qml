@@ -33,7 +33,8 @@ PaymentCardsOverlay {
         x: Theme.margin
         width: parent.width - 2 * x
         height: bankLink.visible ? bankLink.y - Theme.gap : parent.height
-        contentHeight: cards.y + cards.height + Theme.gap
+        // At least the authored heights, the shorter one above the bank link.
+        contentHeight: Math.max(cards.y + cards.height + Theme.gap, bankLink.visible ? 1312 : 1575)
 
         Label { y: 30; width: parent.width; term: "Wallet/Title"; size: Theme.titleSize }
         BodyText {

@@ -15,7 +15,8 @@ void BaseWalletPaymentOverlay::PageBackButtonAction() {
 }
 
 void BaseWalletPaymentPage::BackButtonAction() {
-  if (auto* overlay = engine::FindAbove<BaseWalletPaymentOverlay>(this)) overlay->PageBackButtonAction();
+  if (!overlay_) overlay_ = engine::FindAbove<BaseWalletPaymentOverlay>(this);
+  if (overlay_) overlay_->PageBackButtonAction();
 }
 
 }  // namespace wallet

@@ -36,12 +36,16 @@ class BaseWalletPaymentPage : public engine::Component {
  public:
   virtual void ActivatePage() { SetActive(true); }
   void DeactivatePage() { SetActive(false); }
+  // No flow calls it: a page finds the overlay around it.
+  void Initialize(BaseWalletPaymentOverlay* overlay) { overlay_ = overlay; }
 
  protected:
   void OnEnabled() override { ListenWhileActive(backButton->OnClick, this, &BaseWalletPaymentPage::BackButtonAction); }
 
  private:
   void BackButtonAction();
+
+  QPointer<BaseWalletPaymentOverlay> overlay_;
 };
 
 }  // namespace wallet

@@ -34,8 +34,9 @@ void WalletZiveDuvodOverlay::ActivateOverlay(PlatformWalletCanvas* canvas) {
 
 void WalletZiveDuvodOverlay::OnEnabled() {
   BaseWalletPaymentOverlay::OnEnabled();
-  ListenWhileActive(ziveDuvodAccountPage->OnAccountDetailsSaved, this, &WalletZiveDuvodOverlay::ShowTransferPage);
-  ListenWhileActive(ziveDuvodTransferPage->ibanChangeButton->OnClick, this, &WalletZiveDuvodOverlay::OnIdPageRequest);
+  ListenWhileActive(ziveDuvodAccountPage->OnAccountDetailsSaved, this, &WalletZiveDuvodOverlay::OnAccountDetailsSaved);
+  ListenWhileActive(ziveDuvodTransferPage->ibanChangeButton->OnClick, this,
+                    &WalletZiveDuvodOverlay::TransferPageIbanChangeAction);
 }
 
 void WalletZiveDuvodOverlay::OnIdPageRequest() {

@@ -31,6 +31,8 @@ class WalletZiveDuvodOverlay : public wallet::BaseWalletPaymentOverlay {
 
  public:
   void ActivateOverlay(PlatformWalletCanvas* canvas) override;
+  void OnAccountDetailsSaved() { ShowTransferPage(); }
+  void TransferPageIbanChangeAction() { OnIdPageRequest(); }
 
  protected:
   void OnEnabled() override;

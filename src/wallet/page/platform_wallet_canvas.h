@@ -38,6 +38,7 @@ class PlatformWalletCanvas : public engine::Component {
   void CheckWalletStatusForPlaid(const engine::Callback<>& action);
   // Null while the list shows.
   BaseWalletPaymentOverlay* OpenOverlay() const;
+  WalletPageStatus ReturnWalletPageStatus() const { return walletPageStatus_; }
 
  private:
   engine::Task<> GetPaymentMethods();
@@ -47,13 +48,17 @@ class PlatformWalletCanvas : public engine::Component {
   void DeactivateOverlays();
   void ActivatePaymentOverlay(const QString& name);
   engine::Task<> LoadPaymentOverlayFromResources(QString name);
-  void SetWalletPageStatus(WalletPageStatus status) { OnWalletPageStatusChanged.Raise(status); }
+  void SetWalletPageStatus(WalletPageStatus status) {
+    walletPageStatus_ = status;
+    OnWalletPageStatusChanged.Raise(status);
+  }
   void OnGoogleSignInRequest();
   void OnSignInCompleted(bool isSuccess);
 
   std::optional<std::vector<backend::PaymentMethodResponse>> paymentMethodResponses_;
   std::map<QString, QPointer<BaseWalletPaymentOverlay>> walletPaymentOverlayDictionary_;
   std::set<QString> loadingOverlays_;
+  WalletPageStatus walletPageStatus_ = WalletPageStatus::PaymentCards;
 };
 
 }  // namespace wallet

@@ -2,6 +2,7 @@
 
 #include <QSysInfo>
 #include <algorithm>
+#include <set>
 
 #include "backend/api/zinto_client_api.h"
 #include "backend/providers/iap_product_items_status.h"
@@ -32,6 +33,8 @@ struct Purchasing {
   bool isPurchaseClicked = false;  // and not yet over
   bool isRestoreClicked = false;
   bool isLastClickedProductPurchased = false;
+  // A purchase that the store hands over again while it is being reported is not reported twice.
+  std::set<QString> reportingTransactions;
 };
 
 Purchasing& State() { return engine::PerRun<Purchasing>(); }
@@ -47,8 +50,7 @@ engine::Task<> GetIapProducts() {
   for (int retry = 0;; ++retry) {
     if (const auto items = co_await backend::IapProductItemsStatus::ReturnIapProductItems(); items && !items->empty()) {
       for (const backend::IapProductItem& item : *items) {
-        if (ShopTypeId* product = First(&ShopTypeId::shopId, item.ProductId))
-          product->iapProductItemList.push_back(item);
+        if (ShopTypeId* product = First(&ShopTypeId::shopId, item.ProductId)) product->AddIapProductItem(item);
       }
       co_return;
     }
@@ -59,7 +61,7 @@ engine::Task<> GetIapProducts() {
 
 void OnInitialized() {
   State().isInitialized = true;
-  for (ShopTypeId& item : State().shopTypeIds) item.Product = Store().ProductWithId(item.shopId);
+  for (ShopTypeId& item : State().shopTypeIds) item.AddIapProduct(Store().ProductWithId(item.shopId));
   IapManager::OnItemsInitialized.Raise();
 }
 
@@ -86,7 +88,11 @@ bool IsClicked(const QString& productId) { return State().isPurchaseClicked && S
 
 engine::Task<> OnIapResulted(const ShopTypeId* item, bool wasClicked, bool success, QString status) {
   SendPurchaseEvent(*item, success, status);
-  if (wasClicked) EndClickedPurchase(success);
+  if (wasClicked) {
+    EndClickedPurchase(success);
+  } else {
+    State().isRestoreClicked = false;
+  }
   // The goods are credited whether or not the wallet can be read.
   if (success) co_await ZintoClientApi::GetUserWallet({});
   IapManager::OnIapResultedAction.Raise(item->shopType, success);
@@ -103,10 +109,23 @@ engine::Task<bool> ReportToBackend(QString productId) {
 
 engine::Task<> OnPurchaseCompleted(sdk::Purchase purchase) {
   const ShopTypeId* item = IapManager::ReturnShopTypeId(purchase.productId);
-  if (!item) co_return engine::log::Warning("Product is null, iap resulted false!");
+  if (!item) {
+    engine::log::Warning("Product is null, iap resulted false!");
+    if (!State().isPurchaseClicked) co_return;
+    const ShopType clickedType = State().clicked->shopType;
+    EndClickedPurchase(false);
+    co_return IapManager::OnIapResultedAction.Raise(clickedType, false);
+  }
 
   const bool wasClicked = IsClicked(purchase.productId);
+  // Left unconfirmed, so that the store hands it over again.
+  if (!IapManager::IsInitialized()) {
+    OnIapResulted(item, wasClicked, false, "NotInitialized_Complete");
+    co_return;
+  }
+  if (!State().reportingTransactions.insert(purchase.transactionId).second) co_return;
   const bool isCredited = co_await ReportToBackend(item->shopId);
+  State().reportingTransactions.erase(purchase.transactionId);
   if (isCredited) Store().ConfirmPurchase(purchase.transactionId);
   OnIapResulted(item, wasClicked, isCredited, isCredited ? "Complete" : "BackendReportFailed");
 }
@@ -119,6 +138,14 @@ void OnPurchaseFailed(const sdk::PurchaseFailure& failure) {
 
 void OnShopPaymentClosed() {
   if (State().isLastClickedProductPurchased && State().clickedItem) State().clickedItem->PlayPurchaseAnimation();
+}
+
+void OnIapStarted(const ShopTypeId& item) {
+  State().isPurchaseClicked = true;
+  State().isLastClickedProductPurchased = false;
+  PlatformManager::SetEventSystem(false);
+  platform::Navigator::Current().OpenShopPaymentCanvas({engine::App(), &OnShopPaymentClosed});
+  Store().InitiatePurchase(item.shopId);
 }
 
 }  // namespace
@@ -153,19 +180,23 @@ void IapManager::BuyIapItem(IPurchasable* item) {
     return OnIapResultedAction.Raise(item->ShopType(), false);
   }
 
-  state.isPurchaseClicked = true;
-  state.isLastClickedProductPurchased = false;
-  PlatformManager::SetEventSystem(false);
-  platform::Navigator::Current().OpenShopPaymentCanvas({engine::App(), &OnShopPaymentClosed});
-  Store().InitiatePurchase(state.clicked->shopId);
+  OnIapStarted(*state.clicked);
 }
 
-// This store has nothing to restore from: the backend keeps what was bought.
 void IapManager::RestorePurchase() {
   engine::log::Info("Restore Purchase Called!");
   if (!IsInitialized()) return engine::log::Warning("RestorePurchases FAIL. Not initialized.");
   State().isRestoreClicked = true;
-  engine::log::Warning("RestorePurchases FAIL. Not supported on this platform. Current = " + QSysInfo::kernelType());
+  sdk::AppleStoreExtensions* apple = Store().AppleExtensions();
+  if (!apple) {
+    return engine::log::Warning("RestorePurchases FAIL. Not supported on this platform. Current = " +
+                                QSysInfo::productType());
+  }
+  engine::log::Info("RestorePurchases started ...");
+  apple->RestoreTransactions().Then(engine::App(), [](bool result) {
+    engine::log::Info("RestorePurchases continuing: " + QString(result ? "True" : "False") +
+                      ". If no further messages, no purchases available to restore.");
+  });
 }
 
 void IapManager::ResetClickBooleans() { State().isPurchaseClicked = State().isRestoreClicked = false; }

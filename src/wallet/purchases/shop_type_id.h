@@ -24,6 +24,9 @@ struct ShopTypeId {
 
   void Describe(auto& field) { field("shopType", shopType)("shopId", shopId)("productType", productType); }
 
+  void AddIapProductItem(const backend::IapProductItem& item) { iapProductItemList.push_back(item); }
+  void AddIapProduct(std::optional<sdk::Product> product) { Product = std::move(product); }
+
   // Of the first item of that kind; 0 when there is none.
   float ReturnItemQuantity(ShopTransactionType kind) const;
   float ReturnItemDurationHours(ShopTransactionType kind) const;

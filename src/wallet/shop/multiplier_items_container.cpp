@@ -14,8 +14,8 @@ void MultiplierItemsContainer::OnCreated() {
 
   pageCount = index;
   shopPageSwiper->Initialize(engine::CANVAS_WIDTH, index, {this, [this](int opened) { page = opened; }});
-  leftButton->OnClick.Listen(this, [this] { shopPageSwiper->OnSwipeButtonClicked(false); });
-  rightButton->OnClick.Listen(this, [this] { shopPageSwiper->OnSwipeButtonClicked(true); });
+  leftButton->OnClick.Listen(this, &MultiplierItemsContainer::LeftButtonAction);
+  rightButton->OnClick.Listen(this, &MultiplierItemsContainer::RightButtonAction);
 }
 
 void MultiplierItemsContainer::OnEnabled() {

@@ -25,6 +25,8 @@ class MultiplierItemsContainer : public engine::Component {
   void OnEnabled() override;
 
  private:
+  void LeftButtonAction() { shopPageSwiper->OnSwipeButtonClicked(false); }
+  void RightButtonAction() { shopPageSwiper->OnSwipeButtonClicked(true); }
   const IShopSwipeable* NextOnLadder() const;
 
   std::vector<IShopSwipeable*> swipeables_;

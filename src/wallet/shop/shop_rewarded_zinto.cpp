@@ -35,9 +35,12 @@ engine::Task<> RewardedZintoButton::OnButtonClicked() {
 
   const ads::AdOutcome outcome = co_await WatchOrSkip(ads::RewardedType::ShopZinto);
   if (isAd) platform::PlatformManager::SetEventSystem(true);
-  if (!ads::IsEarned(outcome)) co_return;
-  if (isAd) OnAdWatched();
+  if (ads::IsEarned(outcome)) co_await OnRewardZintoSuccess(isAd);
+}
 
+// Only an ad counts against a cap.
+engine::Task<> RewardedZintoButton::OnRewardZintoSuccess(bool isAds) {
+  if (isAds) OnAdWatched();
   onRewardGiven_(engine::CanvasCentre(zintoAdsButton));
   const auto tokens = static_cast<float>(Amount());
   if (co_await backend::ZintoClientApi::UpdateZinto({tokens, foundation::TransactionType::Ads})) {

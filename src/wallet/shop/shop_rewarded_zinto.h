@@ -30,6 +30,7 @@ class RewardedZintoButton : public ads::SkipAdsBaseButton {
 
  private:
   engine::Task<> OnButtonClicked();
+  engine::Task<> OnRewardZintoSuccess(bool isAds);
 
   engine::Callback<QPointF> onRewardGiven_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "backend/api/zinto_client_api.h"
 #include "backend/providers/earnings_history_provider.h"
 #include "backend/sign_in/backend_manager.h"
 #include "engine/io/preferences.h"
@@ -111,7 +112,19 @@ TEST_F(Payout, AGuestGetsTheMoneyToTheExchange) {
 TEST_F(Payout, AFailedTransferKeepsTheMoneyAndGivesInputBack) {
   StartWith(20);
   LinkGoogle();
-  LinkPayId("108060000");
+  // A link that gets no answer leaves the page as it was.
+  robot.Server().Force("wallet/link/payment_method", Fault::CutOff());
+  robot.Tap("Exchange/Transfer");
+  robot.Tap("HaveAccount");
+  robot.Tap("PayId");
+  robot.Type("108060000");
+  robot.PressKey(Qt::Key_Return);
+  robot.WaitUntil("the failure", [&] { return robot.Events().Count("pltf_wallet_binance_link_complete") == 1; });
+  EXPECT_EQ(robot.Events().Last("pltf_wallet_binance_link_complete").Get<QString>("issuccess"), "False");
+  robot.Wait(1);
+  if (robot.Sees("Ok")) ClosePopup();
+  robot.Tap("LinkPage/Link");
+  robot.WaitUntilGone("LinkPage");
 
   robot.Server().Force("transactions/", Fault::CutOff());
   robot.Tap("Transfer");
@@ -166,6 +179,14 @@ TEST_F(Payout, TheBankPaysOnlyToAnAccountThatTheBackendAccepted) {
   robot.WaitFor(robot::Term("History/Pending"));
   robot.Screenshot("payout_bank");
   EXPECT_EQ(Sent("transactions/"), 1);
+
+  // The pending payout holds back the next, which the page judges when it is shown.
+  robot.Server().Credit(Currency::SoftDollar, 20);
+  robot.Await(backend::ZintoClientApi::GetUserWallet({}));
+  robot.Tap("Bank/Back");
+  robot.Tap("Method_Zıve Duvod");
+  EXPECT_EQ(robot.TextOf("Bank/Balance"), "$20");
+  EXPECT_FALSE(IsOn("Bank/Transfer"));
 }
 
 TEST_F(Payout, ABankLinkedInTheWebViewGetsACardAtTheNextFetch) {
@@ -183,6 +204,31 @@ TEST_F(Payout, ABankLinkedInTheWebViewGetsACardAtTheNextFetch) {
   robot.Tap("LinkedBank/Transfer");
   robot.WaitFor(robot::Term("PopUpStatusCode_202"));
   EXPECT_EQ(robot.TextOf("LinkedBank/Balance"), "$0");
+}
+
+TEST_F(Payout, ARefusedBankLinkLogsNoTokenAndLiftsTheWait) {
+  robot.StartAsVeteran();
+  robot.Server().Force("wallet/link/payment_method", Fault::Refuse(18006));
+  const auto data = WebViewMediator::ParsePlaidLink(
+      "zinto://done?public_token=public-secret-1&account_id=acc-9&institution_id=ins_3");
+  WebViewMediator::SendDataToCorvane(data);
+  robot.Await(WebViewMediator::SendDataToZintoBackend(data));
+  robot.Wait(0.5f);
+  EXPECT_TRUE(robot.HasLogged("SendDataToZintoBackend: ins_3"));
+  EXPECT_FALSE(robot.HasLogged("public-secret-1"));
+  EXPECT_FALSE(robot.Sees("WaitOverlay"));
+  EXPECT_EQ(robot.Server().Requests("wallet/link/payment_method").size(), 1u);
+
+  // A second opening takes the place of the first, and the way back closes it without a word of its address.
+  auto& view = robot.Services().webView;
+  const QString page = QString::fromStdString(robot.Server().BaseUrl()) + "api/v1/views/lightingText";
+  WebViewMediator::OpenPlaid(page);
+  WebViewMediator::OpenPlaid(page);
+  robot.WaitUntil("the page", [&] { return view.Page() != nullptr; });
+  view.Navigate(QUrl("zinto://bank-link?status=linked&public_token=public-secret-2"));
+  EXPECT_FALSE(view.IsOpen());
+  EXPECT_TRUE(robot.HasLogged("message scheme: zinto!"));
+  EXPECT_FALSE(robot.HasLogged("public-secret-2"));
 }
 
 TEST_F(Payout, TheListRecoversFromAFailedFetch) {
@@ -230,6 +276,9 @@ TEST_F(Payout, TheHistoryGrowsByOnePageAtEachPull) {
     }
     EXPECT_EQ(rowCount(), std::min(before + 10, 25));
   }
+  robot.Drag({540, 1350}, {540, 550}, 0.6f);
+  robot.Wait(2);
+  EXPECT_EQ(rowCount(), 25);
 
   robot.Tap("OpenWallet");
   robot.WaitUntilGone("MoneyHistory");

@@ -130,6 +130,26 @@ TEST_F(Shop, DeliversAnUnreportedPurchaseAtTheNextStart) {
   EXPECT_THAT(Robot::Services().store.Unconfirmed(), testing::IsEmpty());
 }
 
+TEST_F(Shop, RestoresWhatWasPaidForAndNotDeliveredOnlyOnce) {
+  OpenShop();
+  const auto before = Wallet().Zinto;
+  robot.Server().Force("iap/purchase", server::Fault::CutOff(), 4);
+  Buy("small_size_zinto/Buy", "Shop/PurchaseFail");
+
+  IapManager::RestorePurchase();
+  IapManager::RestorePurchase();
+  robot.WaitUntil("the tokens", [&] { return Wallet().Zinto == before + 500; });
+  robot.Wait(1);
+  EXPECT_EQ(Wallet().Zinto, before + 500);
+  EXPECT_EQ(robot.Server().Requests("iap/purchase").size(), 5u);
+  EXPECT_TRUE(Robot::Events().Last("pltf_shop_item_purchase").Get<bool>("isRestore"));
+  EXPECT_TRUE(robot.HasLogged("RestorePurchases continuing: True"));
+  EXPECT_THAT(Robot::Services().store.Unconfirmed(), testing::IsEmpty());
+  EXPECT_FALSE(robot.Sees("ShopPayment"));
+  while (overlays::PopupManager::IsShowingPopup()) robot.Tap("Ok");
+  robot.Tap("BottomBar/Games");
+}
+
 TEST_F(Shop, ReportsSuccessWhenOnlyTheWalletCannotBeRead) {
   OpenShop();
   robot.Server().Force("wallet/", server::Fault::CutOff());
@@ -178,6 +198,34 @@ TEST_F(Shop, TicksSubscriptionsAndLocksTheirSiblings) {
   robot.WaitFor("infinite_size_noads/Tick");
   EXPECT_FALSE(robot.CanTap("large_size_noads/Buy"));
   robot.Screenshot("shop_no_ads_tr");
+}
+
+TEST_F(Shop, ANoAdsPackThatRunsOutTurnsItsReadoutOff) {
+  OpenShop();
+  Buy("small_size_noads/Buy");
+  const auto isRunning = [&] { return robot.WaitFor("NoAdsTime")->property("isRunning").toBool(); };
+  robot.WaitUntil("the time left", isRunning);
+  EXPECT_TRUE(robot.TextOf("NoAdsTime").startsWith("23:59:"));
+
+  robot.Clock().Advance(24 * 3600 - 2);
+  robot.Wait(1);
+  EXPECT_TRUE(isRunning());
+  robot.Wait(2);
+  EXPECT_FALSE(isRunning());
+  EXPECT_EQ(robot.TextOf("NoAdsTime"), engine::terms::Text("Shop/Off"));
+}
+
+TEST_F(Shop, ASwipeCutShortByAnotherTabLeavesTheArrowsWorking) {
+  OpenShop();
+  const QPointF centre = robot.CentreOf("small_multiplier");
+  robot.Tap("Multipliers/Right");
+  robot.Tap("BottomBar/Games");
+  robot.Tap("BottomBar/Shop");
+  robot.Wait(0.5f);
+  EXPECT_EQ(robot.CentreOf("small_multiplier"), centre);
+  robot.Tap("Multipliers/Right");
+  robot.Wait(0.5f);
+  EXPECT_EQ(robot.CentreOf("medium_multiplier"), centre);
 }
 
 TEST_F(Shop, PaysTokensForAnAdOrACredit) {
@@ -232,11 +280,17 @@ TEST_F(Shop, SpacesItsOffersByTheGamesPlayed) {
   };
 
   EXPECT_TRUE(dismiss("first_time_welcome_pack"));
+  // A later sign-in offers the opening pack again, and arms nothing twice.
+  backend::ZintoClientApi::OnClientAuthenticated.Raise();
+  EXPECT_TRUE(dismiss("first_time_welcome_pack"));
+  EXPECT_FALSE(dismiss("first_time_welcome_pack"));
   for (int game = 0; game < 5; ++game) {
     ads::AdsManager::OnInterAdsShowed.Raise();
     EXPECT_EQ(dismiss("small_size_noads"), game % 4 == 0) << game;
+    EXPECT_FALSE(dismiss("small_size_noads")) << game;
     platform::PlatformGameSessionHandler::OnGameEnd.Raise(0);
     EXPECT_EQ(dismiss("small_multiplier"), game % 3 == 0) << game;
+    EXPECT_FALSE(dismiss("small_multiplier")) << game;
   }
   platform::PlatformManager::OnZintoInsufficientForGame();
   EXPECT_TRUE(dismiss("small_size_zinto"));

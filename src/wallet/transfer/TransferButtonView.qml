@@ -16,7 +16,7 @@ TransferButton {
         opacity: 0
         color: Theme.danger
 
-        Label { anchors.fill: parent; anchors.margins: 30; term: "Wallet/CommonTransferMinLimitText"; args: [root.minimum] }
+        Label { anchors.fill: parent; anchors.margins: 30; term: root.limitTerm; args: [root.minimum] }
     }
     ParallelAnimation {
         id: warn

@@ -36,6 +36,10 @@ foundation::TransferAmounts WholeBalanceIn(const PaymentMethodResponse& method) 
           method.CurrencyName};
 }
 
+void SendClickEvent(const PaymentMethodResponse& method) {
+  AnalyticsUtility::SendWalletTransferClickEvent(WholeBalanceIn(method), method.AccountId, method.PaymentName);
+}
+
 void AskForReview() {
   overlays::AppReviewManager::CheckAppReviewPopUp(foundation::AppReviewSourceType::WalletTransfer);
 }
@@ -67,7 +71,7 @@ engine::Task<> BasePaymentTransferButtonController::CheckTransferButton() {
 engine::Task<> BasePaymentTransferButtonController::TransferButtonAction() {
   const auto method = PlatformWalletCanvas::ClickedPaymentMethodResponse();
   if (!method) co_return;
-  AnalyticsUtility::SendWalletTransferClickEvent(WholeBalanceIn(*method), method->AccountId, method->PaymentName);
+  SendClickEvent(*method);
 
   isTransferring_ = true;
   transferButton->button->SetInteractable(false);
@@ -87,9 +91,10 @@ engine::Task<> BasePaymentTransferButtonController::Withdraw(PaymentMethodRespon
   const auto history = co_await PaymentsHistoryProvider::FetchPaymentHistoryById(method.Id);
   if (!history || !IsActive()) co_return;
 
-  if (const float minimum = ReturnWithdrawLimit(!history->empty()); minimum > BackendManager::UserSoftDollarBalance()) {
+  PaymentHistoryLength = static_cast<int>(history->size());
+  if (const float minimum = ReturnWithdrawLimit(); minimum > BackendManager::UserSoftDollarBalance()) {
     co_await transferButton->ActivateTransferLimitText(minimum);
-    co_return PlatformWalletCanvas::OnPaymentTransactionCompleted.Raise();
+    co_return OnTransactionRequestCompleted();
   }
 
   transferButton->isLoading = true;
@@ -98,8 +103,17 @@ engine::Task<> BasePaymentTransferButtonController::Withdraw(PaymentMethodRespon
          : OnTransferRequestFailed(method, result.error.value_or(backend::ErrorCommon{}));
 }
 
-float BasePaymentTransferButtonController::ReturnWithdrawLimit(bool hasPaymentHistory) const {
-  return hasPaymentHistory ? Limits().ReturnWithdrawLimit() : Limits().ReturnFirstWithdrawLimit();
+void BasePaymentTransferButtonController::OnTransactionRequestCompleted() {
+  PlatformWalletCanvas::OnPaymentTransactionCompleted.Raise();
+  CheckTransferButton();
+}
+
+void BasePaymentTransferButtonController::OnTransferRequestClicked() {
+  if (const auto method = PlatformWalletCanvas::ClickedPaymentMethodResponse()) SendClickEvent(*method);
+}
+
+float BasePaymentTransferButtonController::ReturnWithdrawLimit() const {
+  return PaymentHistoryLength > 0 ? Limits().ReturnWithdrawLimit() : Limits().ReturnFirstWithdrawLimit();
 }
 
 void BasePaymentTransferButtonController::OnTransferRequestSuccess(const PaymentMethodResponse& method,
@@ -109,7 +123,7 @@ void BasePaymentTransferButtonController::OnTransferRequestSuccess(const Payment
     booked = foundation::TransferAmounts{data->RequestedCoin, data->RequestedCryptoCoin, data->RequestedCryptoType};
   AnalyticsUtility::SendWalletTransferCompleteEvent(booked, "success", WholeBalanceIn(method), method.AccountId,
                                                     method.PaymentName);
-  PlatformWalletCanvas::OnPaymentTransactionCompleted.Raise();
+  OnTransactionRequestCompleted();
   PaymentsHistoryProvider::SetForceUpdate();
 
   if (response.StatusCode == PAYOUT_PENDING) {
@@ -124,7 +138,7 @@ void BasePaymentTransferButtonController::OnTransferRequestFailed(const PaymentM
                                                                   const backend::ErrorCommon& error) {
   AnalyticsUtility::SendWalletTransferCompleteEvent(std::nullopt, error.ErrorMessage, WholeBalanceIn(method),
                                                     method.AccountId, method.PaymentName);
-  PlatformWalletCanvas::OnPaymentTransactionCompleted.Raise();
+  OnTransactionRequestCompleted();
   OnTransferFailed.Raise(error);
 }
 

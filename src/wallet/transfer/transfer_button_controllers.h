@@ -10,12 +10,17 @@ namespace wallet {
 class TransferButton : public engine::Component {
   Q_OBJECT
   QML_ELEMENT
+  Q_PROPERTY(QString limitTerm READ LimitTerm CONSTANT)
   SHOWN(bool, isLoading)
   SHOWN(QString, minimum)
   AUTHORED(ui::Button*, button)
   AUTHORED(QObject*, limitWarning)
 
  public:
+  // With the minimum as its argument.
+  static constexpr char TransferMinLimitTextKey[] = "Wallet/CommonTransferMinLimitText";
+  static QString LimitTerm() { return TransferMinLimitTextKey; }
+
   // Over when the warning has faded.
   engine::Task<> ActivateTransferLimitText(float minLimit);
 };
@@ -29,6 +34,11 @@ class BasePaymentTransferButtonController : public engine::Component {
  public:
   static inline engine::Event<const backend::ErrorCommon&> OnTransferFailed;
 
+  // No flow calls these three.
+  void OnTransferRequestLimited() { OnTransactionRequestCompleted(); }
+  void OnHistoryUpdated() { CheckTransferButton(); }
+  void OnTransferRequestClicked();
+
  protected:
   void OnEnabled() override;
 
@@ -40,11 +50,14 @@ class BasePaymentTransferButtonController : public engine::Component {
   engine::Task<> CheckTransferButton();
   engine::Task<> TransferButtonAction();
   engine::Task<> Withdraw(backend::PaymentMethodResponse method);
-  float ReturnWithdrawLimit(bool hasPaymentHistory) const;
+  void OnTransactionRequestCompleted();
+  float ReturnWithdrawLimit() const;
   void OnTransferRequestSuccess(const backend::PaymentMethodResponse& method,
                                 const backend::CreateTransactionResponse& response);
   void OnTransferRequestFailed(const backend::PaymentMethodResponse& method, const backend::ErrorCommon& error);
 
+  // The payouts of the last 40 weeks that the last attempt found. The first payout has a minimum of its own.
+  int PaymentHistoryLength = 0;
   bool isTransferring_ = false;
 };
 

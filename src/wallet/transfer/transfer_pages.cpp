@@ -37,8 +37,9 @@ void PaymentAccountBalanceController::PrepareUi() {
   foundation::WebTextureLoader::SetAsync(paymentIcon, method->IconImage());
   paymentName = method->PaymentName;
   totalSoftDollarBalanceText = engine::FormatNumber(backend::BackendManager::UserSoftDollarBalance(), "$0.#########");
-  const float coins = tasks::PaymentClientApi::ReturnPaymentCoinAmount(*method);
-  coinAmountText = engine::Format("{0}: {1}", method->CurrencyName, engine::FormatNumber(coins, "0.#########"));
+  TransactionSoftDollarCoinEquivalentAmount = tasks::PaymentClientApi::ReturnPaymentCoinAmount(*method);
+  coinAmountText = engine::Format("{0}: {1}", method->CurrencyName,
+                                  engine::FormatNumber(TransactionSoftDollarCoinEquivalentAmount, "0.#########"));
 }
 
 void BinanceTransferPage::ActivatePage() {

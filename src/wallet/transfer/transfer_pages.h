@@ -14,6 +14,10 @@ class PaymentAccountBalanceController : public engine::Component {
   SHOWN(QString, coinAmountText)
   AUTHORED(engine::Bitmap*, paymentIcon)
 
+ public:
+  // The balance in the open method's coin.
+  float TransactionSoftDollarCoinEquivalentAmount = 0;
+
  protected:
   void OnEnabled() override;
 

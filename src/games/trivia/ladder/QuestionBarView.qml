@@ -66,11 +66,11 @@ QuestionBar {
         id: score
         property real rise
         anchors.left: parent.right
-        anchors.leftMargin: 22
+        anchors.leftMargin: 12
         y: (root.height - height) / 2 - rise
         opacity: 0
         text: root.scoreText
-        size: 52
+        size: 48
         color: root.light === QuestionBar.Red ? Theme.danger : Theme.go
     }
 }
