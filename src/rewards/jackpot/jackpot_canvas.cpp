@@ -59,7 +59,7 @@ engine::Routine JackpotCanvas::ActivateCanvas() {
 
 engine::Task<> JackpotCanvas::DeactivateCanvas() {
   if (std::exchange(isClosing_, true)) co_return;
-  jackpotManager->SetJackpotBgMusic(false);
+  jackpotManager->StopJackpotBgMusic();
   SetSpinning(false);
   OnBoarding::CloseOnBoarding(false);
   PlatformManager::SetEventSystem(false);
@@ -74,7 +74,7 @@ engine::Task<> JackpotCanvas::DeactivateCanvas() {
 
 void JackpotCanvas::PageActivation(JackpotPages page) {
   const bool isDraw = page == JackpotPages::JackpotLeaderboard;
-  jackpotManager->SetJackpotBgMusic(true);
+  jackpotManager->PlayJackpotBgMusic();
   SetSpinning(isDraw);
   jackpotLeaderboardPage->SetActive(isDraw);
   tasksPage->SetActive(!isDraw);
@@ -88,7 +88,7 @@ void JackpotCanvas::CloseBrightPage() {
 
 void JackpotCanvas::SetSpinning(bool isOn) {
   isSpinning = isOn && *tickets > 0;
-  jackpotManager->SetJackpotDrawSFX(isSpinning);
+  isSpinning ? jackpotManager->PlayJackpotDrawSFX() : jackpotManager->StopJackpotDrawSFX();
 }
 
 void JackpotCanvas::JackpotPageButtonAction() {

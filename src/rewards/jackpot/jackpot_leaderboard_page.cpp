@@ -36,7 +36,7 @@ void JackpotLeaderboardPage::OnEnabled() {
   engine::tween::KillAll(infoPage);
   infoPage->setOpacity(0);
   infoPage->setVisible(false);
-  if (forceUpdateLeaderBoard_ || !hasWinners_) FetchWinners();
+  StartLeaderboardRequest();
   CheckDrawOnBoarding();
 }
 
@@ -55,7 +55,11 @@ engine::Routine JackpotLeaderboardPage::CheckDrawOnBoarding() {
 void JackpotLeaderboardPage::SendWin(float reward) {
   LeaderBoardManager::SendLeaderBoard(LEADERBOARD_NAME, engine::TruncateToInt(reward * SCORE_PER_DOLLAR),
                                       foundation::TournamentType::TotalScore);
-  forceUpdateLeaderBoard_ = true;
+  SetForceUpdateLeaderBoard(true);
+}
+
+void JackpotLeaderboardPage::StartLeaderboardRequest() {
+  if (forceUpdateLeaderBoard_ || !hasWinners_) FetchWinners();
 }
 
 engine::Task<> JackpotLeaderboardPage::FetchWinners() {
