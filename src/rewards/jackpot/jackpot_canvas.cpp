@@ -19,9 +19,6 @@ using foundation::OnBoardingType;
 using foundation::PlayerPrefsManager;
 using platform::PlatformManager;
 
-// An answer without a ball reads as one that is all zeros.
-bool IsBall(const backend::JackpotBall& ball) { return ball.Id != 0 || ball.Reward != 0; }
-
 }  // namespace
 
 void JackpotCanvas::OnCreated() {
@@ -110,9 +107,10 @@ engine::Task<> JackpotCanvas::PlayJackpotButtonAction() {
   isRequesting = true;
   const auto result = co_await ZintoClientApi::DrawJackpotBall();
   isRequesting = false;
-  if (!result || !result->Data || !IsBall(result->Data->SelectedBall)) co_return PlatformManager::SetEventSystem(true);
+  // An answer without a ball is a failed draw.
+  if (!result || !result->Data || !result->Data->SelectedBall) co_return PlatformManager::SetEventSystem(true);
 
-  const backend::JackpotBall& ball = result->Data->SelectedBall;
+  const backend::JackpotBall ball = *result->Data->SelectedBall;
   audio::Sound("Rewards/jackpot_draw").Play();
   PlayerPrefsManager::SetPlayedJackpotCount(PlayerPrefsManager::PlayedJackpotCount() + 1);
   SetSpinning(false);
