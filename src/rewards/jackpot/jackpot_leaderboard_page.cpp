@@ -48,8 +48,7 @@ engine::Routine JackpotLeaderboardPage::CheckDrawOnBoarding() {
     co_await RealSeconds(0.5f);
     co_return OnBoarding::ActivateOnBoarding(OnBoardingType::JackpotDraw, spinButton);
   }
-  // A highlight that is opening turns input on by itself.
-  if (!OnBoarding::IsOnBoardingActive()) PlatformManager::SetEventSystem(true);
+  PlatformManager::SetEventSystem(true);
 }
 
 void JackpotLeaderboardPage::SendWin(float reward) {
