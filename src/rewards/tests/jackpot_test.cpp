@@ -6,6 +6,7 @@
 #include "foundation/preferences/player_prefs_manager.h"
 #include "overlays/onboarding/platform_on_boarding_manager.h"
 #include "rewards/common/currency.h"
+#include "rewards/jackpot/jackpot_leaderboard_page.h"
 #include "rewards/jackpot/jackpot_manager.h"
 #include "rewards/tests/popups.h"
 #include "server/wallet/balances.h"
@@ -153,6 +154,24 @@ TEST(Jackpot, AMoneyBallCountsUpFromTheBalanceBeforeItAndJoinsTheWinners) {
   EXPECT_FALSE(robot.Find("Jackpot")->property("isSpinning").toBool());
   const auto board = robot.Server().Board("jackpot");
   EXPECT_TRUE(std::ranges::any_of(board, [](const auto& row) { return row.score == 12; }));
+
+  // A win has the list fetched at every showing; two fetches that overlap list each winner once.
+  robot.Server().Force("score/getHighScoresByTournament", server::Fault::HoldAnswer(), 2);
+  for (int showing = 0; showing < 2; ++showing) {
+    robot.Tap("Jackpot/TasksTab");
+    robot.Tap("Jackpot/DrawTab");
+    robot.Wait(0.5f);
+  }
+  robot.Server().Release();
+  robot.Wait(1);
+  const auto* winners = robot.Find("DrawPage")->property("winners").value<engine::RowModel*>();
+  ASSERT_TRUE(winners);
+  QSet<QString> names;
+  for (int row = 0; row < winners->rowCount(); ++row) {
+    names << winners->data(winners->index(row), Qt::UserRole).value<JackpotLeaderboardElement>().displayName;
+  }
+  EXPECT_GT(winners->rowCount(), 1);
+  EXPECT_EQ(names.size(), winners->rowCount());
 
   robot.Tap("Jackpot/Close");
   robot.WaitUntilGone("Jackpot");
