@@ -189,13 +189,23 @@ TEST(Jackpot, ThreeHighlightsLeadANewcomerToTheFirstDraw) {
   robot.Wait(1);
   FinishBingoTask(robot);
   JackpotManager::Instance()->ActivateCanvas();
+  const auto isListScrolling = [&] {
+    return robot.Find("TasksPage")->property("list").value<QQuickItem*>()->property("interactive").toBool();
+  };
   for (const char* highlighted : {"Jackpot/TasksTab", "Task3/Claim", "DrawPage/Spin"}) {
     robot.WaitFor(highlighted);
     robot.WaitFor("OnBoarding/Info");
+    if (QString(highlighted) == "Task3/Claim") EXPECT_FALSE(isListScrolling());
     robot.Tap(highlighted);
   }
   robot.Tap("Reveal/Collect");
   EXPECT_TRUE(OnBoarding::IsOnBoardingDone(foundation::OnBoardingType::JackpotDraw));
+
+  // The list held still for the claim's highlight, and scrolls again once it is over.
+  robot.WaitUntilGone("Reveal");
+  robot.Tap("Jackpot/TasksTab");
+  robot.WaitFor("Task3");
+  EXPECT_TRUE(isListScrolling());
 }
 
 }  // namespace
