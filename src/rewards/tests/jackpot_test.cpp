@@ -3,9 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/api/zinto_client_api.h"
+#include "engine/scene/items.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "overlays/onboarding/platform_on_boarding_manager.h"
 #include "rewards/common/currency.h"
+#include "rewards/jackpot/jackpot_canvas.h"
 #include "rewards/jackpot/jackpot_leaderboard_page.h"
 #include "rewards/jackpot/jackpot_manager.h"
 #include "rewards/tests/popups.h"
@@ -126,8 +128,12 @@ TEST(Jackpot, AMoneyBallCountsUpFromTheBalanceBeforeItAndJoinsTheWinners) {
   SeedMoneyBall(robot);
   robot.StartAsVeteran();
   HoldTicketsAndADollar(robot);
+  // Closing before the window has loaded does nothing, and a second opening while it loads makes no second one.
+  JackpotManager::Instance()->DeactivateCanvas();
+  JackpotManager::Instance()->ActivateCanvas();
   JackpotManager::Instance()->ActivateCanvas();
   robot.WaitFor("DrawPage/Spin");
+  EXPECT_EQ(engine::FindBelow<JackpotCanvas>(JackpotManager::Instance()).size(), 1u);
   EXPECT_EQ(robot.TextOf("DrawPage/Tickets"), "x1");
 
   // An answer without a ball is a failed draw.
