@@ -26,6 +26,8 @@ void UIManagerRewards::Initialize() {
     if (overlays::PlatformOnBoardingManager::IsOnBoardingClickAvailable()) dailyRewardsManager->OpenUI();
   });
   DailyRewardsManager::OnClaimableDayExist.Listen(gift, [gift](bool exists) { gift->hasBadge = exists; });
+  // The calendar may have been drawn before the bar was.
+  gift->hasBadge = *dailyRewardsManager->hasClaimableDay;
   platformGamesCanvas->OnDailyRewardActivateRequested.Listen(
       this, [] { DailyRewardsManager::OnDailyRewardActivateRequested.Raise(); });
 

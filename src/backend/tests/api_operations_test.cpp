@@ -174,7 +174,7 @@ TEST_F(ApiOperations, PayRewards) {
 
   Server().Credit(server::Currency::JackpotDraw, 1);
   EXPECT_TRUE(HasRows(Sent(Run(Api::GetJackpotBallData), "GET jackpot/data").JackpotBalls));
-  EXPECT_GT(Sent(Run(Api::DrawJackpotBall), "POST jackpot/draw").Data.value().SelectedBall.Reward, 0);
+  EXPECT_GT(Sent(Run(Api::DrawJackpotBall), "POST jackpot/draw").Data.value().SelectedBall.value().Reward, 0);
 
   for (const auto& [quantity, text] : {std::pair(2.f, "2.0"), std::pair(0.1f, "0.1")}) {
     Sent(Run(Api::EarnConditionalReward, {GameName::seruna, 0, quantity}), "POST conditional_reward",

@@ -18,7 +18,7 @@ DailyRewardsManager {
         NumberAnimation { target: dimmer; property: "opacity"; from: 0.1; to: 1; duration: 250 }
         NumberAnimation { target: card; property: "scale"; from: 0; to: 1; duration: 450; easing.type: Easing.OutBack }
         NumberAnimation { target: gift; property: "rotation"; from: -50; to: 0; duration: 1000; easing.type: Easing.OutElastic }
-        NumberAnimation { target: close; property: "scale"; from: 0; to: 1; duration: 1000; easing.type: Easing.InOutBack }
+        NumberAnimation { target: close; property: "scale"; from: 0; to: 1; duration: 200; easing.type: Easing.OutBack }
     }
     closing: ParallelAnimation {
         NumberAnimation { target: close; property: "scale"; to: 0; duration: 200; easing.type: Easing.InBack }

@@ -62,11 +62,21 @@ engine::Task<> DailyRewardAdController::AdsButtonAction() {
   if (outcome == ads::AdOutcome::Watched) platform::PlatformManager::SetEventSystem(true);
 
   if (IsEarned(outcome)) {
-    GiveReward();
-  } else if (outcome == ads::AdOutcome::NotWatched) {
-    overlays::PopupManager::ShowPopup({.message = engine::terms::Text("Rewards/AdFailed")});
-    ads::AdsManager::IsRewardedTypeAvailable(rewardedType_);
+    OnRewardSuccess();
+  } else {
+    OnRewardFail(outcome == ads::AdOutcome::NotWatched);
   }
+}
+
+void DailyRewardAdController::OnRewardSuccess() {
+  // One bonus for each claimed day.
+  if (*isClickAvailable) GiveReward();
+}
+
+void DailyRewardAdController::OnRewardFail(bool isFromAds) {
+  if (!isFromAds) return;
+  overlays::PopupManager::ShowPopup({.message = engine::terms::Text("Rewards/AdFailed")});
+  ads::AdsManager::IsRewardedTypeAvailable(rewardedType_);
 }
 
 void DailyRewardAdController::GiveReward() {

@@ -26,6 +26,8 @@ class DailyRewardAdController : public ads::SkipAdsBaseButton {
 
  private:
   engine::Task<> AdsButtonAction();
+  void OnRewardSuccess();
+  void OnRewardFail(bool isFromAds);
   void GiveReward();
 
   ClaimedAmounts claimed_;

@@ -46,7 +46,13 @@ void DailyRewardsManager::OnCreated() {
   tiles_ = engine::FindBelow<DailyRewardElement>(this);
   for (DailyRewardElement* tile : tiles_) {
     tile->OnDayClaimStart.Listen(this, [this, tile] { OnDayClaimStart(*tile); });
-    tile->OnDayClaimEnd.Listen(this, [this, tile](bool isAccepted) { OnDayClaimEnd(tile->dayIndex, isAccepted); });
+    tile->OnDayClaimEnd.Listen(this, [this, tile](bool isAccepted) {
+      if (isAccepted) {
+        OnDailyRewardClaimedAnimationDone(tile->dayIndex);
+      } else {
+        OnDayClaimRefused();
+      }
+    });
   }
   claimButton->OnClick.Listen(this, &DailyRewardsManager::Claim);
   closeButton->OnClick.Listen(this, [this] { EnableCanvas(false); });
@@ -163,13 +169,12 @@ void DailyRewardsManager::OnDayClaimStart(const DailyRewardElement& tile) {
   }
 }
 
-engine::Task<> DailyRewardsManager::OnDayClaimEnd(int dayIndex, bool isAccepted) {
-  if (!isAccepted) {
-    IsClaimableDayExist();
-    isAllowedToEnable_ = true;
-    co_return;
-  }
+void DailyRewardsManager::OnDayClaimRefused() {
+  IsClaimableDayExist();
+  isAllowedToEnable_ = true;
+}
 
+engine::Task<> DailyRewardsManager::OnDailyRewardClaimedAnimationDone(int dayIndex) {
   ExplodeConfetties();
   if (dayIndex == WHEEL_DAY) {
     showsWheelButton = true;

@@ -44,7 +44,8 @@ class DailyRewardsManager : public engine::Component, public foundation::SceneSi
   bool IsClaimableDayExist();
   void Claim();
   void OnDayClaimStart(const DailyRewardElement& tile);
-  engine::Task<> OnDayClaimEnd(int dayIndex, bool isAccepted);
+  engine::Task<> OnDailyRewardClaimedAnimationDone(int dayIndex);
+  void OnDayClaimRefused();
   void SpinWheel();
   void ExplodeConfetties() { Play(confetti); }
 

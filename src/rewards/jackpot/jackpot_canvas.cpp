@@ -19,9 +19,6 @@ using foundation::OnBoardingType;
 using foundation::PlayerPrefsManager;
 using platform::PlatformManager;
 
-// An answer without a ball reads as one that is all zeros.
-bool IsBall(const backend::JackpotBall& ball) { return ball.Id != 0 || ball.Reward != 0; }
-
 }  // namespace
 
 void JackpotCanvas::OnCreated() {
@@ -59,7 +56,7 @@ engine::Routine JackpotCanvas::ActivateCanvas() {
 
 engine::Task<> JackpotCanvas::DeactivateCanvas() {
   if (std::exchange(isClosing_, true)) co_return;
-  jackpotManager->SetJackpotBgMusic(false);
+  jackpotManager->StopJackpotBgMusic();
   SetSpinning(false);
   OnBoarding::CloseOnBoarding(false);
   PlatformManager::SetEventSystem(false);
@@ -74,7 +71,7 @@ engine::Task<> JackpotCanvas::DeactivateCanvas() {
 
 void JackpotCanvas::PageActivation(JackpotPages page) {
   const bool isDraw = page == JackpotPages::JackpotLeaderboard;
-  jackpotManager->SetJackpotBgMusic(true);
+  jackpotManager->PlayJackpotBgMusic();
   SetSpinning(isDraw);
   jackpotLeaderboardPage->SetActive(isDraw);
   tasksPage->SetActive(!isDraw);
@@ -88,7 +85,7 @@ void JackpotCanvas::CloseBrightPage() {
 
 void JackpotCanvas::SetSpinning(bool isOn) {
   isSpinning = isOn && *tickets > 0;
-  jackpotManager->SetJackpotDrawSFX(isSpinning);
+  isSpinning ? jackpotManager->PlayJackpotDrawSFX() : jackpotManager->StopJackpotDrawSFX();
 }
 
 void JackpotCanvas::JackpotPageButtonAction() {
@@ -110,9 +107,10 @@ engine::Task<> JackpotCanvas::PlayJackpotButtonAction() {
   isRequesting = true;
   const auto result = co_await ZintoClientApi::DrawJackpotBall();
   isRequesting = false;
-  if (!result || !result->Data || !IsBall(result->Data->SelectedBall)) co_return PlatformManager::SetEventSystem(true);
+  // An answer without a ball is a failed draw.
+  if (!result || !result->Data || !result->Data->SelectedBall) co_return PlatformManager::SetEventSystem(true);
 
-  const backend::JackpotBall& ball = result->Data->SelectedBall;
+  const backend::JackpotBall ball = *result->Data->SelectedBall;
   audio::Sound("Rewards/jackpot_draw").Play();
   PlayerPrefsManager::SetPlayedJackpotCount(PlayerPrefsManager::PlayedJackpotCount() + 1);
   SetSpinning(false);

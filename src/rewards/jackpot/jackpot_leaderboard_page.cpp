@@ -36,7 +36,7 @@ void JackpotLeaderboardPage::OnEnabled() {
   engine::tween::KillAll(infoPage);
   infoPage->setOpacity(0);
   infoPage->setVisible(false);
-  if (forceUpdateLeaderBoard_ || !hasWinners_) FetchWinners();
+  StartLeaderboardRequest();
   CheckDrawOnBoarding();
 }
 
@@ -48,14 +48,17 @@ engine::Routine JackpotLeaderboardPage::CheckDrawOnBoarding() {
     co_await RealSeconds(0.5f);
     co_return OnBoarding::ActivateOnBoarding(OnBoardingType::JackpotDraw, spinButton);
   }
-  // A highlight that is opening turns input on by itself.
-  if (!OnBoarding::IsOnBoardingActive()) PlatformManager::SetEventSystem(true);
+  PlatformManager::SetEventSystem(true);
 }
 
 void JackpotLeaderboardPage::SendWin(float reward) {
   LeaderBoardManager::SendLeaderBoard(LEADERBOARD_NAME, engine::TruncateToInt(reward * SCORE_PER_DOLLAR),
                                       foundation::TournamentType::TotalScore);
-  forceUpdateLeaderBoard_ = true;
+  SetForceUpdateLeaderBoard(true);
+}
+
+void JackpotLeaderboardPage::StartLeaderboardRequest() {
+  if (forceUpdateLeaderBoard_ || !hasWinners_) FetchWinners();
 }
 
 engine::Task<> JackpotLeaderboardPage::FetchWinners() {

@@ -27,8 +27,10 @@ class JackpotLeaderboardPage : public engine::Component {
   AUTHORED(QQuickItem*, infoPage)
 
  public:
-  // Adds money won to the player's entry. From then on the list is fetched at every showing.
+  // Adds money won to the player's entry.
   void SendWin(float reward);
+  // Once set, the list is fetched at every showing.
+  void SetForceUpdateLeaderBoard(bool isForced) { forceUpdateLeaderBoard_ = isForced; }
 
  protected:
   void OnCreated() override;
@@ -36,6 +38,7 @@ class JackpotLeaderboardPage : public engine::Component {
 
  private:
   engine::Routine CheckDrawOnBoarding();
+  void StartLeaderboardRequest();
   engine::Task<> FetchWinners();
   engine::Task<> OpenInfoPage();
   engine::Task<> CloseInfoPage();

@@ -15,7 +15,7 @@ using tasks::LiveEventManager;
 
 void JackpotManager::OnCreated() {
   OnJackpotEventEnds.Listen(this, &LiveEventManager::OnJackpotTaskEnd);
-  OnJackpotClaimTaskUpdate.Listen(this, &JackpotManager::CheckClaimableTasks);
+  OnJackpotClaimTaskUpdate.Listen(this, &JackpotManager::CheckJackpotInfo);
   platform::PlatformGameSessionHandler::OnJackpotClaimTaskUpdate.Listen(this, [] { OnJackpotClaimTaskUpdate.Raise(); });
 }
 
@@ -52,10 +52,14 @@ bool JackpotManager::OnBack() {
 
 bool JackpotManager::IsCanvasOpen() const { return jackpotCanvas_ && jackpotCanvas_->IsActive(); }
 
-engine::Task<> JackpotManager::CheckClaimableTasks() {
-  if (const auto bound = co_await GameTaskManager::GetTasksWithStatuses(tasks::LiveEventType::Jackpot)) {
-    hasUnclaimedTasks = std::ranges::any_of(*bound, &tasks::BoundTask::IsClaimable);
-  }
+engine::Task<std::optional<bool>> JackpotManager::CheckClaimableTasks() {
+  const auto bound = co_await GameTaskManager::GetTasksWithStatuses(tasks::LiveEventType::Jackpot);
+  if (!bound) co_return std::nullopt;
+  co_return std::ranges::any_of(*bound, &tasks::BoundTask::IsClaimable);
+}
+
+engine::Task<> JackpotManager::CheckJackpotInfo() {
+  if (const auto isClaimable = co_await CheckClaimableTasks()) hasUnclaimedTasks = *isClaimable;
 }
 
 void JackpotManager::OnJackpotEventEnd() {

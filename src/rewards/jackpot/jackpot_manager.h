@@ -23,8 +23,14 @@ class JackpotManager : public engine::Component, public foundation::SceneSinglet
   // True when the window has taken the back key.
   bool OnBack();
 
-  void SetJackpotDrawSFX(bool isOn) { SetLoop(drawSound_, "Rewards/lottery_spin", isOn); }
-  void SetJackpotBgMusic(bool isOn) { SetLoop(music_, "Rewards/jackpot_bgmusic", isOn); }
+  // Each loop plays once at most.
+  void PlayJackpotDrawSFX() { SetLoop(drawSound_, "Rewards/lottery_spin", true); }
+  void StopJackpotDrawSFX() { SetLoop(drawSound_, {}, false); }
+  void PlayJackpotBgMusic() { SetLoop(music_, "Rewards/jackpot_bgmusic", true); }
+  void StopJackpotBgMusic() { SetLoop(music_, {}, false); }
+
+  // Whether some jackpot task is finished and not claimed; nothing when the tasks cannot be had.
+  static engine::Task<std::optional<bool>> CheckClaimableTasks();
 
   static inline engine::Event<> OnJackpotEventEnds;
   // Progress or claims may have changed.
@@ -35,7 +41,8 @@ class JackpotManager : public engine::Component, public foundation::SceneSinglet
 
  private:
   static void SetLoop(std::optional<audio::SoundOperation>& loop, const QString& name, bool isOn);
-  engine::Task<> CheckClaimableTasks();
+  // The badges' answer, kept until a check succeeds.
+  engine::Task<> CheckJackpotInfo();
   void OnJackpotEventEnd();
 
   QPointer<JackpotCanvas> jackpotCanvas_;

@@ -23,8 +23,10 @@ void PlinkoTasksController::OnEnabled() {
 }
 
 engine::Routine PlinkoTasksController::CountDown() {
-  // It stops at zero: only the jackpot's own countdown ends the event.
-  for (qint64 remaining = JackpotSecondsLeft() - 1;; --remaining) {
+  // It stops at zero: only the jackpot's own countdown ends the event. Read from the clock, it stays right after a
+  // spell in the background.
+  while (true) {
+    const qint64 remaining = JackpotSecondsLeft() - 1;
     timerText = CountdownText(remaining);
     if (remaining <= 0) co_return;
     co_await RealSeconds(1);

@@ -27,17 +27,12 @@ engine::Routine ErasableImage::Scratch() {
   image->SetImage(foil_.Picture());
   image->setOpacity(1);
   isTouched = false;
+  eraseDone_ = false;
   scratchText->setOpacity(1);
-
-  while (!foil_.IsClearedBeyond(thresholdPercent)) {
+  while (!eraseDone_) {
     co_await NextFrame();
     FollowFinger();
   }
-
-  isDrawing = false;
-  engine::tween::Fade(scratchText, 0, 0.4f).Ease(QEasingCurve::OutCubic);
-  co_await engine::tween::Fade(image, 0, 0.8f).Ease(QEasingCurve::OutCubic);
-  OnEraseCompleted.Raise();
 }
 
 void ErasableImage::FollowFinger() {
@@ -53,13 +48,26 @@ void ErasableImage::FollowFinger() {
   isDrawing = true;
   isTouched = true;
   const QSize pixels = foil_.Picture().size();
-  foil_.RubTo({static_cast<int>(point.x() * pixels.width() / width()),
-               static_cast<int>(point.y() * pixels.height() / height())});
+  UpdateTexture({static_cast<int>(point.x() * pixels.width() / width()),
+                 static_cast<int>(point.y() * pixels.height() / height())});
+}
+
+void ErasableImage::UpdateTexture(QPoint pixel) {
+  foil_.RubTo(pixel);
   image->SetImage(foil_.Picture());
   if (engine::clock::Time() >= nextSoundAt_) {
     nextSoundAt_ = engine::clock::Time() + SOUND_SECONDS;
     audio::Sound("Rewards/scratch").Play();
   }
+  if (foil_.IsClearedBeyond(thresholdPercent)) CompleteErase();
+}
+
+engine::Task<> ErasableImage::CompleteErase() {
+  eraseDone_ = true;
+  isDrawing = false;
+  engine::tween::Fade(scratchText, 0, 0.4f).Ease(QEasingCurve::OutCubic);
+  co_await engine::tween::Fade(image, 0, 0.8f).Ease(QEasingCurve::OutCubic);
+  OnEraseCompleted.Raise();
 }
 
 }  // namespace rewards

@@ -27,8 +27,11 @@ class ErasableImage : public engine::Component {
  private:
   engine::Routine Scratch();
   void FollowFinger();
+  void UpdateTexture(QPoint pixel);
+  engine::Task<> CompleteErase();
 
   Foil foil_;
+  bool eraseDone_ = false;
   double nextSoundAt_ = 0;
 };
 

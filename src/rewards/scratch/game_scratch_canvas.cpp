@@ -16,17 +16,21 @@ engine::Task<> GameScratchCanvas::ActivateCanvas(int won, backend::ScratchCardLi
   co_await Play(opening);
   platform::PlatformManager::SetEventSystem(true);
   co_await erased;
+  co_await OnScratchCompleted(card);
+  co_await Play(closing);
+  SetActive(false);
+}
 
-  foundation::PlayerPrefsManager::OnMultiplierEndedScratched();
+engine::Task<> GameScratchCanvas::OnScratchCompleted(ScratchCard card) {
   audio::Sound("Rewards/win").Play();
   for (const int frame : card.winningFrames) {
     litFrames = *litFrames << frame;
     co_await Seconds(0.09f);
   }
+  foundation::PlayerPrefsManager::OnMultiplierEndedScratched();
+  co_await Seconds(0.03f);
   Play(confetti);
   co_await Seconds(1.2f);
-  co_await Play(closing);
-  SetActive(false);
 }
 
 }  // namespace rewards

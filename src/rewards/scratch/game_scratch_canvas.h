@@ -20,6 +20,9 @@ class GameScratchCanvas : public engine::Component {
  public:
   // Over when the card has closed.
   engine::Task<> ActivateCanvas(int won, backend::ScratchCardLimit limit);
+
+ private:
+  engine::Task<> OnScratchCompleted(ScratchCard card);
 };
 
 }  // namespace rewards

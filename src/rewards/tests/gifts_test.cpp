@@ -105,6 +105,14 @@ TEST(DailyRewards, ARefusedDayStaysClaimableAndACreditBeingSpentIsNotSpentTwice)
   robot.WaitUntilGone("DailyRewards");
 }
 
+TEST(DailyRewards, TheIconShowsADayLoadedBeforeTheHub) {
+  robot::Robot robot;
+  robot.StartAsVeteran();
+  robot.Wait(1);
+  EXPECT_FALSE(robot.Sees("DailyRewards"));
+  EXPECT_TRUE(robot.Sees("DailyRewardIcon/Badge"));
+}
+
 void SeedWheelPrize(robot::Robot& robot) {
   robot.Server().EditSeed("prize_wheels", [](nlohmann::json& rows) {
     for (nlohmann::json& row : rows) {

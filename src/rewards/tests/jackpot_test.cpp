@@ -3,9 +3,12 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/api/zinto_client_api.h"
+#include "engine/scene/items.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "overlays/onboarding/platform_on_boarding_manager.h"
 #include "rewards/common/currency.h"
+#include "rewards/jackpot/jackpot_canvas.h"
+#include "rewards/jackpot/jackpot_leaderboard_page.h"
 #include "rewards/jackpot/jackpot_manager.h"
 #include "rewards/tests/popups.h"
 #include "server/wallet/balances.h"
@@ -68,6 +71,39 @@ TEST(Jackpot, ATaskPaysTicketsThatAreDoubledAndDrawnAndRefusalsChangeNothing) {
   robot.WaitUntilGone("Jackpot");
 }
 
+TEST(Jackpot, AFreeGameTaskOpensItsCardAndPaysTicketsThatAnAdDoubles) {
+  robot::Robot robot;
+  robot.Server().EditSeed("tasks", [](nlohmann::json& rows) {
+    for (nlohmann::json& row : rows) {
+      if (row["id"] == 3) row["completion_reward"] = 2;
+    }
+  });
+  robot.StartAsVeteran();
+  robot.Restart();
+  robot.WaitForHub();
+  robot.Tap("BottomBar/Games");
+  robot.Tap("JackpotIcon");
+  robot.WaitFor("Task3/Play");
+  EXPECT_TRUE(robot.TextOf("Task3").contains("x2"));
+  EXPECT_TRUE(robot.TextOf("Task3").contains("0/1"));
+  robot.Tap("Task3/Play");
+  robot.WaitUntilGone("Jackpot");
+  robot.WaitFor("EntryPanel/Play");
+  EXPECT_TRUE(robot.TextOf("EntryPanel").contains("Bingo"));
+  robot.Back();
+
+  // What the end of a game raises.
+  FinishBingoTask(robot);
+  JackpotManager::OnJackpotClaimTaskUpdate.Raise();
+  robot.WaitFor("JackpotIcon/Badge");
+  robot.Tap("JackpotIcon");
+  robot.Tap("Task3/Claim");
+  robot.Tap("ClaimOverlay/Double");
+  robot.WaitUntilGone("ClaimOverlay");
+  robot.Tap("Jackpot/DrawTab");
+  EXPECT_EQ(robot.TextOf("DrawPage/Tickets"), "x4");
+}
+
 void SeedMoneyBall(robot::Robot& robot) {
   robot.Server().EditSeed("jackpot_balls", [](nlohmann::json& balls) {
     for (nlohmann::json& ball : balls) ball["ball_pull_rate"] = ball["id"] == 2 ? 1.0 : 0.0;
@@ -92,8 +128,12 @@ TEST(Jackpot, AMoneyBallCountsUpFromTheBalanceBeforeItAndJoinsTheWinners) {
   SeedMoneyBall(robot);
   robot.StartAsVeteran();
   HoldTicketsAndADollar(robot);
+  // Closing before the window has loaded does nothing, and a second opening while it loads makes no second one.
+  JackpotManager::Instance()->DeactivateCanvas();
+  JackpotManager::Instance()->ActivateCanvas();
   JackpotManager::Instance()->ActivateCanvas();
   robot.WaitFor("DrawPage/Spin");
+  EXPECT_EQ(engine::FindBelow<JackpotCanvas>(JackpotManager::Instance()).size(), 1u);
   EXPECT_EQ(robot.TextOf("DrawPage/Tickets"), "x1");
 
   // An answer without a ball is a failed draw.
@@ -121,6 +161,24 @@ TEST(Jackpot, AMoneyBallCountsUpFromTheBalanceBeforeItAndJoinsTheWinners) {
   const auto board = robot.Server().Board("jackpot");
   EXPECT_TRUE(std::ranges::any_of(board, [](const auto& row) { return row.score == 12; }));
 
+  // A win has the list fetched at every showing; two fetches that overlap list each winner once.
+  robot.Server().Force("score/getHighScoresByTournament", server::Fault::HoldAnswer(), 2);
+  for (int showing = 0; showing < 2; ++showing) {
+    robot.Tap("Jackpot/TasksTab");
+    robot.Tap("Jackpot/DrawTab");
+    robot.Wait(0.5f);
+  }
+  robot.Server().Release();
+  robot.Wait(1);
+  const auto* winners = robot.Find("DrawPage")->property("winners").value<engine::RowModel*>();
+  ASSERT_TRUE(winners);
+  QSet<QString> names;
+  for (int row = 0; row < winners->rowCount(); ++row) {
+    names << winners->data(winners->index(row), Qt::UserRole).value<JackpotLeaderboardElement>().displayName;
+  }
+  EXPECT_GT(winners->rowCount(), 1);
+  EXPECT_EQ(names.size(), winners->rowCount());
+
   robot.Tap("Jackpot/Close");
   robot.WaitUntilGone("Jackpot");
   JackpotManager::Instance()->ActivateCanvas();
@@ -137,13 +195,23 @@ TEST(Jackpot, ThreeHighlightsLeadANewcomerToTheFirstDraw) {
   robot.Wait(1);
   FinishBingoTask(robot);
   JackpotManager::Instance()->ActivateCanvas();
+  const auto isListScrolling = [&] {
+    return robot.Find("TasksPage")->property("list").value<QQuickItem*>()->property("interactive").toBool();
+  };
   for (const char* highlighted : {"Jackpot/TasksTab", "Task3/Claim", "DrawPage/Spin"}) {
     robot.WaitFor(highlighted);
     robot.WaitFor("OnBoarding/Info");
+    if (QString(highlighted) == "Task3/Claim") EXPECT_FALSE(isListScrolling());
     robot.Tap(highlighted);
   }
   robot.Tap("Reveal/Collect");
   EXPECT_TRUE(OnBoarding::IsOnBoardingDone(foundation::OnBoardingType::JackpotDraw));
+
+  // The list held still for the claim's highlight, and scrolls again once it is over.
+  robot.WaitUntilGone("Reveal");
+  robot.Tap("Jackpot/TasksTab");
+  robot.WaitFor("Task3");
+  EXPECT_TRUE(isListScrolling());
 }
 
 }  // namespace

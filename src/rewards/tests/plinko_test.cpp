@@ -4,9 +4,12 @@
 #include "engine/scene/stage.h"
 #include "rewards/common/currency.h"
 #include "rewards/common/reward_icon.h"
+#include "rewards/jackpot/jackpot_manager.h"
+#include "rewards/jackpot/jackpot_tasks.h"
 #include "rewards/plinko/plinko_manager.h"
 #include "rewards/tests/popups.h"
 #include "tasks/game_task_manager.h"
+#include "tasks/live_event_manager.h"
 #include "tests/robot/robot.h"
 
 namespace rewards {
@@ -72,6 +75,28 @@ TEST(Plinko, InScoreTestingABallVanishesAndItsBoxCountsIt) {
   robot.Tap("Plinko/Drop");
   robot.WaitFor(robot::Text("+ 1"));
   EXPECT_EQ(plinko->board->ballsParent->childItems().size(), 0);
+}
+
+TEST(Plinko, ItsCountdownStopsAtTheEventsEndAndOnlyTheJackpotsOwnEndsIt) {
+  robot::Robot robot;
+  robot.StartAsVeteran();
+  OpenPlinko(robot);
+  robot.Tap("Plinko/TasksTab");
+  robot.WaitFor("Plinko/Task3");
+  robot.Clock().Advance(static_cast<double>(JackpotSecondsLeft() + 5));
+  robot.Wait(2);
+  EXPECT_EQ(robot.TextOf("Plinko/Timer"), "00:00:00");
+  EXPECT_TRUE(tasks::LiveEventManager::IsJackpotEventActive());
+  robot.Tap("Plinko/Close");
+  robot.WaitUntilGone("Plinko");
+
+  JackpotManager::Instance()->ActivateCanvas();
+  robot.WaitFor("Jackpot");
+  robot.WaitUntilGone("Jackpot");
+  EXPECT_FALSE(tasks::LiveEventManager::IsJackpotEventActive());
+  JackpotManager::Instance()->ActivateCanvas();
+  robot.Wait(1);
+  EXPECT_FALSE(robot.Sees("Jackpot"));
 }
 
 }  // namespace

@@ -71,7 +71,8 @@ API_RESPONSE(GetJackpotDataResponse, std::vector<JackpotBall>, JackpotBalls);
 struct DrawJackpotBallRequest {};
 struct DrawJackpotBallResponseData {
   bool IsSuccess = false;
-  JackpotBall SelectedBall;
+  // Absent when no ball was drawn.
+  std::optional<JackpotBall> SelectedBall;
 
   void Describe(auto& field) { field("isSuccess", IsSuccess)("selectedBall", SelectedBall); }
 };
