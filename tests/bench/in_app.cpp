@@ -136,8 +136,8 @@ class Measurer {
   }
 
   void OpenPages() {
-    for (const char* tab : {"BottomBar/Shop", "BottomBar/Tournament", "BottomBar/Wallet", "BottomBar/Cashback",
-                            "BottomBar/Games"}) {
+    for (const char* tab :
+         {"BottomBar/Shop", "BottomBar/Tournament", "BottomBar/Wallet", "BottomBar/Cashback", "BottomBar/Games"}) {
       Watch(tab, [&] { robot_.Tap(tab); });
     }
     Watch("TopBar/Profile", [&] { robot_.Tap("TopBar/Profile"); });
@@ -201,7 +201,11 @@ class Measurer {
   void Keep(const QString& game) {
     const double logic = logic_.Percentile(0.99);
     const double drawn = drawn_.Percentile(0.95);
-    Note(QString("%1: logic p99 %2 ms, drawn p95 %3 ms over %4 frames").arg(game).arg(logic).arg(drawn).arg(logic_.Count()));
+    Note(QString("%1: logic p99 %2 ms, drawn p95 %3 ms over %4 frames")
+             .arg(game)
+             .arg(logic)
+             .arg(drawn)
+             .arg(logic_.Count()));
     if (!figures_.logicP99Ms || logic > *figures_.logicP99Ms) {
       figures_.logicP99Ms = logic;
       figures_.worstLogicGame = game;

@@ -45,9 +45,10 @@ void Announce() {
 int ShowBareWindow() {
   QQmlEngine engine;
   QQmlComponent component(&engine);
-  component.setData("import QtQuick\nimport QtQuick.Window\nWindow { width: 540; height: 960; visible: true; "
-                    "Rectangle { anchors.fill: parent; color: '#3a2394' } }",
-                    QUrl());
+  component.setData(
+      "import QtQuick\nimport QtQuick.Window\nWindow { width: 540; height: 960; visible: true; "
+      "Rectangle { anchors.fill: parent; color: '#3a2394' } }",
+      QUrl());
   const std::unique_ptr<QObject> window(component.create());
   auto* quickWindow = qobject_cast<QQuickWindow*>(window.get());
   if (!quickWindow) return EXIT_FAILURE;
@@ -73,7 +74,8 @@ int RunApp(Moment moment, const QString& dataFolder) {
                      Qt::SingleShotConnection);
   } else {
     QObject::connect(&poll, &QTimer::timeout, [] {
-      const bool isAtHub = platform::PlatformManager::CurrentPlatformState() == foundation::PlatformState::PlatformGames;
+      const bool isAtHub =
+          platform::PlatformManager::CurrentPlatformState() == foundation::PlatformState::PlatformGames;
       if (isAtHub && engine::input::IsOpen(engine::input::Gate::App)) Announce();
     });
     poll.start(POLL_MS);

@@ -60,6 +60,8 @@ int main(int argc, char** argv) {
   if (const auto child = RunAsChild(argc, argv)) return *child;
 
   const auto application = robot::MakeApplication(argc, argv);
+  // Software drawing as it comes, not held to the few threads that side-by-side tests share.
+  qunsetenv("LP_NUM_THREADS");
   QCommandLineParser parser;
   parser.setApplicationDescription("Measures the app: start-up, frame times and memory.");
   parser.addHelpOption();

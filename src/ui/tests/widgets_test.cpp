@@ -84,7 +84,9 @@ TEST(CutOut, ItsHandStaysOnTheScreen) {
         anchors.fill: parent
         SlabButton { id: wanted; x: %1; y: 300; width: 120 }
         CutOut { target: wanted; showsHand: true }
-      })").arg(x).toUtf8());
+      })")
+                                    .arg(x)
+                                    .toUtf8());
     rig.Step();
     for (const QQuickItem* picture : rig.FindAll("Hand/Picture")) {
       const QRectF drawn = picture->mapRectToScene(picture->boundingRect());
