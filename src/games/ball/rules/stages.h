@@ -1,0 +1,48 @@
+#pragma once
+
+#include "games/ball/rules/table.h"
+
+namespace ball {
+
+class Agent;
+class Pitch;
+
+// Places the stages' agents as the score grows.
+class ProgressManager {
+ public:
+  static constexpr int EDGE_SCORE = 4000;
+  static constexpr int EDGE_STEP = 1000;
+
+  ProgressManager(Pitch& pitch, const std::vector<Stage>& stages, const std::vector<SpawnLocation>& spawnLocations);
+
+  void GenerateStage(int score);
+  void ResetProgress();
+  void OnAgentHit(Agent* agent);
+  // A spider has sent this obstacle back: its location stays in use until the reset, but no longer refers to it.
+  void Forget(const Agent* agent);
+
+  int CurrentStage() const { return currentStage_; }
+  int PlacementCount() const { return static_cast<int>(placementLocations_.size()); }
+  bool CheckIfLocationInUse(SpawnLocationId id) const;
+
+ private:
+  struct PlacementLocation {
+    SpawnLocationId spawnLocationId;
+    Agent* fillerAgent;  // null once a spider has taken it away
+  };
+
+  int GetStageIndex(int score) const;
+  void HandleEdgeScores(int score);
+  void SpawnAgent(const AgentSettings& settings);
+  const SpawnLocation* GetSpawnLocation(SpawnLocationId id) const;
+  Agent* GetFillerAgent(const AgentSettings& settings) const;
+
+  Pitch& pitch_;
+  const std::vector<Stage>& stages_;
+  const std::vector<SpawnLocation>& spawnLocations_;
+  std::vector<PlacementLocation> placementLocations_;
+  int lastStageScore_ = 0;
+  int currentStage_ = -1;
+};
+
+}  // namespace ball
