@@ -13,5 +13,5 @@ Panel {
     height: 200
 
     Label { id: caption; x: 20; y: 16; width: parent.width - 40; height: 60; size: Theme.captionSize; color: Theme.quiet }
-    Label { y: 80; width: parent.width; height: 100; text: root.value; size: 84; color: root.tint }
+    Label { objectName: "Value"; y: 80; width: parent.width; height: 100; text: root.value; size: 84; color: root.tint }
 }

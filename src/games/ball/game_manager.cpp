@@ -176,14 +176,6 @@ void GameManager::OnGoalCounted(bool isAlly, bool stopsPlay) {
   EnableBoosters(false);
 }
 
-void GameManager::PauseEveryBall() {
-  for (Ball* ball : pitch_->Balls()) ball->PauseBall();
-}
-
-void GameManager::ResumeEveryBall() {
-  for (Ball* ball : pitch_->Balls()) ball->ResumeBall();
-}
-
 void GameManager::OnBoosterClicked(PaidBooster tier) {
   if (tier < PaidBooster::Shield || tier > PaidBooster::DoubleScore) {
     engine::log::Error(engine::Format("No booster of tier {0}", static_cast<int>(tier)));
@@ -195,7 +187,7 @@ void GameManager::OnBoosterClicked(PaidBooster tier) {
 engine::Routine GameManager::TimeOut() {
   EnableTouchController(false);
   EnableSettings(false);
-  PauseEveryBall();
+  pitch_->HoldBalls(true);
   touch_->HoldKicks(true);
   const QPointer<GameManager> self = this;
   const bool isRevived = co_await CheckGameEndRevive(GameEndFailType::BolvoTimeRevive);
@@ -203,7 +195,7 @@ engine::Routine GameManager::TimeOut() {
   if (isRevived) {
     EnableTouchController(true);
     EnableSettings(true);
-    ResumeEveryBall();
+    pitch_->HoldBalls(false);
     touch_->HoldKicks(false);
     timeRemaining_ = Sessions::ReturnGameReviveExtraTime(GAME);
     Countdown();
@@ -230,7 +222,7 @@ void GameManager::OnSettingsPressed() {
   if (!pitch_ || pitch_->state == GameState::End || isSettingsOpen_) return;
   isSettingsOpen_ = true;
   pitch_->state = GameState::Paused;
-  PauseEveryBall();
+  pitch_->HoldBalls(true);
   EnableTouchController(false);
   touch_->HoldKicks(true);
   pitch_->Collectibles().ReturnPoolActiveCollectibles();
@@ -240,7 +232,7 @@ void GameManager::OnSettingsPressed() {
 void GameManager::OnSettingsCanvasClosed() {
   if (!std::exchange(isSettingsOpen_, false) || !pitch_ || pitch_->state == GameState::End || isHandedOver_) return;
   pitch_->state = GameState::Running;
-  ResumeEveryBall();
+  pitch_->HoldBalls(false);
   EnableTouchController(true);
   pitch_->Collectibles().EnableSpawn(true);
   touch_->HoldKicks(false);

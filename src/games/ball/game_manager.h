@@ -79,8 +79,6 @@ class GameManager : public platform::BasePlatformGame {
   void UpdateTime();
   void OnGoalCounted(bool isAlly, bool stopsPlay);
   void OnScore(int value, QVector2D position, bool isDoubled);
-  void PauseEveryBall();
-  void ResumeEveryBall();
   engine::Routine TimeOut();
   void Restore();
 

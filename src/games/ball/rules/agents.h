@@ -28,7 +28,7 @@ class Agent : public Piece {
   engine::Tween MoveAlong(std::vector<QVector2D> points, bool isCurved, float seconds);
   engine::Tween MoveTo(QVector2D to, float seconds);
 
-  const AgentData& data_;
+  const AgentData data_;  // its own copy: the obstacles and the spider get theirs made on the spot
   std::vector<QVector2D> pathPositions_;
   QVector2D baseScale_{1, 1};
   bool isCollidable_ = true;

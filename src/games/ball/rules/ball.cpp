@@ -86,8 +86,11 @@ void Ball::ChipShot(float pushForce, float pushDelay, float scaleUpAmount, float
   engine::DelayedCall(this, collisionDelay, [this] { EnableCollision(true); });
 }
 
+// The force's one step, given at once: a velocity set after it, such as a lob's, then cancels it, where a force
+// left queued would carry the lob sideways through a wall with its collider off.
 void Ball::PushImmediatly(QVector2D direction, float force) {
-  if (body_ && !isPaused_) body_->AddForce(direction * force);
+  if (!body_ || isPaused_) return;
+  SetVelocity(Velocity() + direction * force * engine::clock::FixedStep() / data_.ballMass);
 }
 
 void Ball::PushAfterSeconds(QVector2D direction, float force, float seconds) {

@@ -131,13 +131,14 @@ void LightController::ChaseStep(std::vector<Light*> closed, int pass, std::size_
 
 void LightController::ResetLightsRepeatedly() {
   isUsable_ = false;
-  const auto step = std::make_shared<std::function<void(int)>>();
-  *step = [this, step](int index) {
-    if (index < 0) return FlashStep(0);
-    lights_[index]->ResetLight();
-    After(data_.lightOpenDelay, [step, index] { (*step)(index - 1); });
-  };
-  (*step)(static_cast<int>(lights_.size()) - 1);
+  ResetStep(static_cast<int>(lights_.size()) - 1);
+}
+
+// From the last lamp down to the first, then the flashes.
+void LightController::ResetStep(int index) {
+  if (index < 0) return FlashStep(0);
+  lights_[index]->ResetLight();
+  After(data_.lightOpenDelay, [this, index] { ResetStep(index - 1); });
 }
 
 void LightController::FlashStep(int flash) {

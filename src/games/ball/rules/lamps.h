@@ -57,6 +57,7 @@ class LightController : public Piece {
   void EnableLightsRepeatedly(int repeatCount);
   void ChaseStep(std::vector<Light*> closed, int pass, std::size_t index, float delay, int repeatCount);
   void ResetLightsRepeatedly();
+  void ResetStep(int index);
   void FlashStep(int flash);
   void SyncLights();
   void StartCollectibleRain();

@@ -181,7 +181,7 @@ void Pitch::HandleGoal(EdgeType type, Ball* ball) {
 
   if (isBoosterBallsActive) {
     std::erase_if(boosterBalls_, [ball](const QPointer<Ball>& each) { return !each || each == ball; });
-    if (!boosterBalls_.empty() || spawning_.IsActive()) {
+    if (!boosterBalls_.empty() || pendingBalls_ > 0) {
       if (counts) OnGoalCounted.Raise(isAlly, false);
       return;
     }
@@ -210,9 +210,11 @@ void Pitch::ApplyBooster(PaidBooster tier) {
     case PaidBooster::Shield:
       return Shield();
     case PaidBooster::ExtraBalls:
+      // A second use adds its balls to those in play and to those still coming.
       isBoosterBallsActive = true;
-      spawning_.Kill();
-      SpawnBoosterBall(0);
+      if (pendingBalls_ == 0) spawnIndex_ = 0;
+      pendingBalls_ += EXTRA_BALLS;
+      if (!spawning_.IsActive()) SpawnBoosterBall();
       return;
     case PaidBooster::DoubleScore:
       return;
@@ -220,27 +222,35 @@ void Pitch::ApplyBooster(PaidBooster tier) {
   engine::log::Error(engine::Format("Unknown booster tier {0}", static_cast<int>(tier)));
 }
 
-// A second use adds its balls to those in play.
-void Pitch::SpawnBoosterBall(int index) {
-  if (index >= EXTRA_BALLS || data_.extraBallSpawns.size() < 2) {
-    spawning_ = {};
+bool Pitch::IsPlayHeld() const { return state != GameState::Running || areBallsHeld_; }
+
+void Pitch::HoldBalls(bool isHeld) {
+  areBallsHeld_ = isHeld;
+  for (Ball* ball : Balls()) isHeld ? ball->PauseBall() : ball->ResumeBall();
+}
+
+// One ball, then the next after a gap; while play is held the next one waits.
+void Pitch::SpawnBoosterBall() {
+  spawning_ = {};
+  if (pendingBalls_ <= 0 || data_.extraBallSpawns.size() < 2) {
+    pendingBalls_ = 0;
     return;
   }
-  const QVector2D at = ToVector(data_.extraBallSpawns[index % 2 == 1 ? 1 : 0]);
+  if (IsPlayHeld()) {
+    spawning_ = engine::DelayedGameCall(this, 0, [this] { SpawnBoosterBall(); });
+    return;
+  }
+  --pendingBalls_;
+  const QVector2D at = ToVector(data_.extraBallSpawns[spawnIndex_++ % 2 == 1 ? 1 : 0]);
   auto* ball = new Ball(*this, at, false);
   ball->SetUniformScale(0);
   ball->SetForBoosterBall();
-  if (state != GameState::Running) ball->PauseBall();
   boosterBalls_.push_back(ball);
   OnEffect.Raise(Effect::StarSpawn, at);
   engine::tween::Value(ball, 0, mainBall_->DefaulScale(), EXTRA_BALL_GROW_TIME, [ball](float scale) {
     ball->SetUniformScale(scale);
   }).Ease(QEasingCurve::OutBack);
-  spawning_ = engine::DelayedGameCall(this, EXTRA_BALL_GAP, [this, index] {
-    if (state == GameState::Running) return SpawnBoosterBall(index + 1);
-    // Held while the game is paused or over.
-    spawning_ = engine::DelayedGameCall(this, 0, [this, index] { SpawnBoosterBall(index); });
-  });
+  if (pendingBalls_ > 0) spawning_ = engine::DelayedGameCall(this, EXTRA_BALL_GAP, [this] { SpawnBoosterBall(); });
 }
 
 void Pitch::Shield() {

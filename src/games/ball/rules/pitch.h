@@ -131,6 +131,10 @@ class Pitch : public QObject {
   // A use of a paid booster, applied only after it was charged.
   void ApplyBooster(PaidBooster tier);
   void SetDoubleScore(bool isOn);
+  // The pause panel and the revive offer: every ball stands still, and no extra ball comes meanwhile.
+  void HoldBalls(bool isHeld);
+  bool IsPlayHeld() const;
+  int PendingBalls() const { return pendingBalls_; }
   // While the tutorial holds the flippers above its overlay.
   void ChangeOrderOfFlippers(int order);
   // A tap on a half of the screen, and its end; -1 ends them all.
@@ -171,7 +175,7 @@ class Pitch : public QObject {
   void HandleAgentHit(Agent* agent, Ball* ball);
   void HandleGoal(EdgeType type, Ball* ball);
   void ResetFurniture();
-  void SpawnBoosterBall(int index);
+  void SpawnBoosterBall();
   void Shield();
 
   const TableData data_;
@@ -198,6 +202,9 @@ class Pitch : public QObject {
   ProgressManager progress_;
   int doubleScoreUses_ = 0;
   engine::Tween spawning_;
+  int pendingBalls_ = 0;
+  int spawnIndex_ = 0;
+  bool areBallsHeld_ = false;
 };
 
 }  // namespace ball

@@ -1,37 +1,192 @@
 #include <gtest/gtest.h>
 
+#include "engine/time/clock.h"
+#include "foundation/preferences/player_prefs_manager.h"
+#include "games/ball/bolvo_game.h"
 #include "games/ball/game_manager.h"
-#include "tests/robot/robot.h"
+#include "games/ball/tests/ball_bot.h"
+#include "platform/session/platform_game_session_handler.h"
 
 namespace ball {
 namespace {
 
 using robot::GameName;
 
+constexpr const char* END_EVENT = "game_bolvo_end";
+
+QString Clock(int seconds) {
+  return QString("%1:%2").arg(seconds / 60, 2, 10, QChar('0')).arg(seconds % 60, 2, 10, QChar('0'));
+}
+
 class BallJourney : public testing::Test {
  protected:
+  void Open(int playsBefore = 3) {
+    robot.StartAsVeteran(playsBefore);
+    robot.OpenFreeGame(GameName::bolvo);
+    robot.Wait(1);
+  }
+
   GameManager* Game() { return qobject_cast<GameManager*>(robot.Find("Ball")); }
+  Pitch& Table() { return *Game()->GetPitch(); }
   int Score() { return Game()->property("score").toInt(); }
+  int Duration() {
+    return static_cast<int>(platform::PlatformGameSessionHandler::ReturnGame(GameName::bolvo)->ReturnGameDuration());
+  }
+  double Tokens() { return robot.Server().Wallet().zinto.ToDouble(); }
+  const sdk::local::LoggedEvent& EndEvent(const char* name = END_EVENT) {
+    robot.WaitUntil(name, [&] { return robot.Events().Count(name) > 0; });
+    return robot.Events().Last(name);
+  }
+  int Shown(const QString& kind) {
+    int count = 0;
+    for (const PieceLook* look : bot.Scene()->Looks()) count += *look->kind == kind && *look->isShown;
+    return count;
+  }
 
   robot::Robot robot;
+  Bot bot{robot};
 };
 
-TEST_F(BallJourney, Look) {
-  robot.StartAsVeteran();
-  robot.OpenFreeGame(GameName::bolvo);
-  robot.Wait(1.5f);
+TEST_F(BallJourney, TheFirstRoundTeachesTheFlippersAndThenTheMoneyPickup) {
+  Open(0);
   robot.Screenshot("ball-start");
-  robot.TapAt({540, 1200});
-  robot.Wait(0.6f);
-  robot.Screenshot("ball-shot");
-  for (int i = 0; i < 20; ++i) {
-    robot.Press({300, 1500});
-    robot.Wait(0.15f);
-    robot.Release();
-    robot.Wait(0.4f);
-  }
+  for (const char* booster : {"Booster1/Lock", "Booster2/Lock", "Booster3/Lock"}) EXPECT_TRUE(robot.Sees(booster));
+  bot.Shoot();
+  robot.WaitFor("FlipperLesson");
+  robot.Wait(0.3f);
+  robot.Screenshot("ball-flipper-lesson");
+  EXPECT_EQ(Table().state, GameState::Paused);
+  // The bar runs first: a touch meanwhile works a flipper and closes nothing.
+  robot.TapAt({300, 1500});
+  robot.Wait(0.3f);
+  EXPECT_TRUE(robot.Sees("FlipperLesson"));
+  robot.WaitUntilGone("BallTutorial/TutorialDelay");
+  robot.TapAt({300, 1500});
+  robot.WaitUntilGone("FlipperLesson");
+  EXPECT_EQ(Table().state, GameState::Running);
+
+  bot.PlayUntil("MoneyLesson");
+  robot.Wait(0.5f);
+  robot.Screenshot("ball-money-lesson");
+  EXPECT_EQ(Shown("money"), 1);
+  EXPECT_FALSE(foundation::PlayerPrefsManager::IsGameTutorialDone(GameName::bolvo));
+  robot.Wait(2);
+  bot.Shoot();
+  EXPECT_TRUE(foundation::PlayerPrefsManager::IsGameTutorialDone(GameName::bolvo));
+  EXPECT_FALSE(robot.Sees("MoneyLesson"));
+  EXPECT_TRUE(robot.Sees("Booster1/Lock"));
+
+  robot.Minimise(300);
+  robot.WaitFor("EndPanel");
+  EXPECT_FALSE(robot.Sees("Revive"));
+  robot.Wait(6);
+  EXPECT_EQ(robot.Events().Count(END_EVENT), 1);
+  robot.LeaveGameEnd();
+}
+
+TEST_F(BallJourney, ARoundCountsItsClockAndSplitsTheScoreAtTheEnd) {
+  Open();
+  const int duration = Duration();
+  EXPECT_EQ(Table().state, GameState::Ready);
+  bot.Shoot();
+  robot.Wait(0.7f);
+  EXPECT_TRUE(robot.Sees(robot::Text(Clock(duration - 1))));
+  bot.Play(20);
   robot.Screenshot("ball-play");
+  EXPECT_LE(Table().Collectibles().ActiveCollectibles().size(), 3u);
+  bot.PlayUntil("EndPanel");
+  robot.Wait(4);
+  robot.Screenshot("ball-end");
+  const Pitch& table = Table();
+  const ScoreValues& scores = table.Scores();
+  const int goals = table.allyGoalCount * scores.goalScore;
+  const int against = table.opponentGoalCount * scores.enemyGoalScore;
+  const int stars = table.collectedCollectibleCount * scores.collectibleScore;
+  EXPECT_EQ(robot.TextOf("EndPanel/AllyScore/Value").toInt(), goals);
+  EXPECT_EQ(robot.TextOf("EndPanel/OpponentScore/Value").toInt(), against);
+  EXPECT_EQ(robot.TextOf("EndPanel/StarScore/Value").toInt(), stars);
+  EXPECT_EQ(robot.TextOf("EndPanel/OtherScore/Value").toInt(), table.score - goals - against - stars);
+  const auto& event = EndEvent();
+  EXPECT_EQ(event.Get<QString>("goal_score"), QString("%1-%2").arg(table.allyGoalCount).arg(table.opponentGoalCount));
+  EXPECT_EQ(event.Get<int>("game_duration"), duration + 1);
+  EXPECT_EQ(event.Get<int>("score"), table.score);
+  EXPECT_GT(table.score, 0);
+  robot.LeaveGameEnd();
+}
+
+TEST_F(BallJourney, EachBoosterTakesItsFeeAndDoesItsWork) {
+  Open();
+  bot.Shoot();
+  robot.Wait(0.5f);
+  const double tokens = Tokens();
+  robot.Tap("Booster3");
+  robot.Wait(1);
+  EXPECT_TRUE(Table().IsDoubleScoreActive());
+  robot.Tap("Booster2");
+  robot.Wait(1);
+  EXPECT_EQ(Table().BoosterBalls().size() + Table().allyGoalCount, 8u);
+  robot.Screenshot("ball-extra-balls");
+  robot.Tap("Booster1");
+  robot.Wait(2.5f);
+  for (const Portal* portal : Table().Portals()) EXPECT_TRUE(portal->IsActive());
+  robot.Wait(1);
+  EXPECT_LT(Tokens(), tokens);
+  bot.Play(5);
+  robot.Tap("Ball/Hud/Pause");
+  robot.Tap("PausePanel/Exit");
+  robot.Wait(5);
+  EXPECT_EQ(robot.Events().Count(END_EVENT), 1);
+}
+
+TEST_F(BallJourney, APauseHoldsTheBallAndAReviveAddsTimeOnce) {
+  Open();
+  const float step = engine::clock::FixedStep();
+  bot.Shoot();
+  robot.Wait(0.3f);
+  Ball& ball = Table().MainBall();
+  const QVector2D flying = ball.Velocity();
+  robot.Tap("Ball/Hud/Pause");
+  const QVector2D at = ball.Position();
+  robot.Wait(2);
+  EXPECT_EQ(ball.Position(), at);
+  EXPECT_TRUE(Table().Collectibles().ActiveCollectibles().empty());
+  robot.Tap("PausePanel/Continue");
+  robot.Wait(0.02f);
+  EXPECT_LT((ball.Velocity() - flying).length(), 2.f);
+
+  const double tokens = Tokens();
+  robot.Minimise(300);
+  robot.Tap("Revive/Tokens");
+  robot.WaitFor(
+      robot::Text(Clock(platform::PlatformGameSessionHandler::ReturnGameReviveExtraTime(GameName::bolvo) - 1)));
+  EXPECT_EQ(Tokens(), tokens - 200);
+  robot.Minimise(300);
+  robot.WaitFor("EndPanel");
+  EXPECT_FALSE(robot.Sees("Revive"));
+  robot.Wait(6);
+  EXPECT_EQ(robot.Events().Count(END_EVENT), 1);
+  robot.LeaveGameEnd();
+  EXPECT_EQ(engine::clock::FixedStep(), step);
+}
+
+TEST_F(BallJourney, TheBotPlaysATournamentRound) {
+  robot.StartAsVeteran();
+  robot.OpenTournament(GameName::bolvo);
+  robot.Wait(1);
+  bot.PlayUntil("EndPanel");
+  EXPECT_GT(Score(), 0);
   RecordProperty("score", Score());
+  robot.LeaveGameEnd();
+}
+
+TEST_F(BallJourney, TheBotPlaysADuel) {
+  robot.StartAsVeteran();
+  robot.OpenDuel(GameName::bolvo);
+  robot.Wait(1);
+  bot.PlayUntil("EndPanel");
+  robot.Screenshot("ball-duel-end");
+  EXPECT_GT(Score(), 0);
+  robot.LeaveGameEnd();
 }
 
 }  // namespace
