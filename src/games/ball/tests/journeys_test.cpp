@@ -65,16 +65,26 @@ TEST_F(BallJourney, TheFirstRoundTeachesTheFlippersAndThenTheMoneyPickup) {
   robot.WaitUntilGone("FlipperLesson");
   EXPECT_EQ(Table().state, GameState::Running);
 
-  bot.PlayUntil("MoneyLesson");
+  // Left alone, the ball ends in some goal, and that opens the money lesson.
+  robot.WaitFor("MoneyLesson", 90);
   robot.Wait(0.5f);
   robot.Screenshot("ball-money-lesson");
-  EXPECT_EQ(Shown("money"), 1);
+  // The lesson's own pickup, and perhaps one of the round's.
+  const int pickups = Shown("money");
+  EXPECT_GE(pickups, 1);
   EXPECT_FALSE(foundation::PlayerPrefsManager::IsGameTutorialDone(GameName::bolvo));
-  robot.Wait(2);
+  robot.WaitFor(robot::Term("Ball/BVTutorialContinueText"));
+  robot.Wait(0.5f);
   bot.Shoot();
   EXPECT_TRUE(foundation::PlayerPrefsManager::IsGameTutorialDone(GameName::bolvo));
   EXPECT_FALSE(robot.Sees("MoneyLesson"));
   EXPECT_TRUE(robot.Sees("Booster1/Lock"));
+  // The straight shot runs through the pickup.
+  robot.WaitUntil(
+      "the pickup taken", [&] { return Shown("money") < pickups; }, 3);
+  robot.Wait(1);
+  robot.Screenshot("ball-money-taken");
+  EXPECT_TRUE(robot.Sees("ConditionalRewardEffect"));
 
   robot.Minimise(300);
   robot.WaitFor("EndPanel");
@@ -82,6 +92,8 @@ TEST_F(BallJourney, TheFirstRoundTeachesTheFlippersAndThenTheMoneyPickup) {
   robot.Wait(6);
   EXPECT_EQ(robot.Events().Count(END_EVENT), 1);
   robot.LeaveGameEnd();
+  // The money is paid once the round is over.
+  EXPECT_EQ(robot.Server().Requests("POST conditional_reward").size(), 1u);
 }
 
 TEST_F(BallJourney, ARoundCountsItsClockAndSplitsTheScoreAtTheEnd) {
@@ -95,22 +107,27 @@ TEST_F(BallJourney, ARoundCountsItsClockAndSplitsTheScoreAtTheEnd) {
   robot.Screenshot("ball-play");
   EXPECT_LE(Table().Collectibles().ActiveCollectibles().size(), 3u);
   bot.PlayUntil("EndPanel");
-  robot.Wait(4);
-  robot.Screenshot("ball-end");
+  // The game is gone after the hand-over, so its counts are taken now.
   const Pitch& table = Table();
   const ScoreValues& scores = table.Scores();
-  const int goals = table.allyGoalCount * scores.goalScore;
-  const int against = table.opponentGoalCount * scores.enemyGoalScore;
+  const int total = table.score;
+  const int allyGoals = table.allyGoalCount;
+  const int opponentGoals = table.opponentGoalCount;
+  const int goals = allyGoals * scores.goalScore;
+  const int against = opponentGoals * scores.enemyGoalScore;
   const int stars = table.collectedCollectibleCount * scores.collectibleScore;
+  robot.Wait(3.6f);
+  robot.Screenshot("ball-end");
+  EXPECT_EQ(robot.TextOf("EndPanel/Points").toInt(), total);
   EXPECT_EQ(robot.TextOf("EndPanel/AllyScore/Value").toInt(), goals);
   EXPECT_EQ(robot.TextOf("EndPanel/OpponentScore/Value").toInt(), against);
   EXPECT_EQ(robot.TextOf("EndPanel/StarScore/Value").toInt(), stars);
-  EXPECT_EQ(robot.TextOf("EndPanel/OtherScore/Value").toInt(), table.score - goals - against - stars);
+  EXPECT_EQ(robot.TextOf("EndPanel/OtherScore/Value").toInt(), total - goals - against - stars);
   const auto& event = EndEvent();
-  EXPECT_EQ(event.Get<QString>("goal_score"), QString("%1-%2").arg(table.allyGoalCount).arg(table.opponentGoalCount));
+  EXPECT_EQ(event.Get<QString>("goal_score"), QString("%1-%2").arg(allyGoals).arg(opponentGoals));
   EXPECT_EQ(event.Get<int>("game_duration"), duration + 1);
-  EXPECT_EQ(event.Get<int>("score"), table.score);
-  EXPECT_GT(table.score, 0);
+  EXPECT_EQ(event.Get<int>("score"), total);
+  EXPECT_GT(total, 0);
   robot.LeaveGameEnd();
 }
 
@@ -139,20 +156,24 @@ TEST_F(BallJourney, EachBoosterTakesItsFeeAndDoesItsWork) {
 }
 
 TEST_F(BallJourney, APauseHoldsTheBallAndAReviveAddsTimeOnce) {
-  Open();
   const float step = engine::clock::FixedStep();
+  Open();
+  EXPECT_NE(engine::clock::FixedStep(), step);
   bot.Shoot();
-  robot.Wait(0.3f);
   Ball& ball = Table().MainBall();
+  robot.Press(robot.CentreOf("Ball/Hud/Pause"));
   const QVector2D flying = ball.Velocity();
-  robot.Tap("Ball/Hud/Pause");
+  robot.Release();
+  robot.Step();
   const QVector2D at = ball.Position();
   robot.Wait(2);
   EXPECT_EQ(ball.Position(), at);
   EXPECT_TRUE(Table().Collectibles().ActiveCollectibles().empty());
-  robot.Tap("PausePanel/Continue");
-  robot.Wait(0.02f);
-  EXPECT_LT((ball.Velocity() - flying).length(), 2.f);
+  robot.Press(robot.CentreOf("PausePanel/Continue"));
+  robot.Release();
+  for (int frame = 0; frame < 60 && ball.IsPaused(); ++frame) robot.Step();
+  EXPECT_FALSE(ball.IsPaused());
+  EXPECT_LT((ball.Velocity() - flying).length(), 1.f);
 
   const double tokens = Tokens();
   robot.Minimise(300);
