@@ -8,11 +8,8 @@ namespace {
 struct Tuning {
   ScoreValues scores;
   float timePressureStartLimit = 10;
-  QString startTimeText;
 
-  void Describe(auto& field) {
-    field("scores", scores)("timePressureStartLimit", timePressureStartLimit)("startTimeText", startTimeText);
-  }
+  void Describe(auto& field) { field("scores", scores)("timePressureStartLimit", timePressureStartLimit); }
 };
 
 Tuning Read() { return engine::LoadAsset<Tuning>("Ball/data/descriptor.json"); }
@@ -24,7 +21,5 @@ BolvoGame::BolvoGame() : Game("Ball") {}
 ScoreValues BolvoGame::Scores() { return Read().scores; }
 
 float BolvoGame::TimePressureStartLimit() { return Read().timePressureStartLimit; }
-
-QString BolvoGame::StartTimeText() { return Read().startTimeText; }
 
 }  // namespace ball

@@ -13,7 +13,6 @@ class BolvoGame : public platform::Game {
   static ScoreValues Scores();
   // Whole seconds left at which the last seconds press.
   static float TimePressureStartLimit();
-  static QString StartTimeText();
 };
 
 }  // namespace ball

@@ -28,7 +28,7 @@ QString ClockText(float seconds) {
 
 }  // namespace
 
-GameManager::GameManager() { time = BolvoGame::StartTimeText(); }
+GameManager::GameManager() = default;
 
 void GameManager::OnStarted() {
   defaultFixedDeltaTime_ = engine::clock::FixedStep();
@@ -66,6 +66,9 @@ engine::Routine GameManager::StartUp() {
   EnableSettings(false);
   if (endScreenController) endScreenController->Initialize(this);
   if (tutorialManager) tutorialManager->Initialize(this, boosterManager, conditionalRewardController);
+  // Until the first tick the clock shows the whole round.
+  const platform::Game* game = Sessions::ReturnGame(GAME);
+  time = ClockText(game ? game->ReturnGameDuration() : 0);
   PrepareGame();
   EnableTouchController(true);
 }

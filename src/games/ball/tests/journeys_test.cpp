@@ -100,6 +100,7 @@ TEST_F(BallJourney, ARoundCountsItsClockAndSplitsTheScoreAtTheEnd) {
   Open();
   const int duration = Duration();
   EXPECT_EQ(Table().state, GameState::Ready);
+  EXPECT_TRUE(robot.Sees(robot::Text(Clock(duration))));
   bot.Shoot();
   robot.Wait(0.7f);
   EXPECT_TRUE(robot.Sees(robot::Text(Clock(duration - 1))));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "games/ball/rules/touch_controller.h"
+
 #include "engine/time/clock.h"
 #include "tests/robot/rig.h"
 
@@ -264,6 +266,37 @@ TEST_F(PitchTest, ATriangleCanalLightsTwoLampsAPassAndThenBringsBackItsTarget) {
   EXPECT_EQ(lit(), (std::vector<bool>{false, false, false, false}));
   EXPECT_TRUE(lower->IsActive());
   EXPECT_TRUE(canal->IsUsable());
+}
+
+TEST_F(PitchTest, AKickDuringAHoldWaitsForItAndAfterTheEndIsDropped) {
+  Make();
+  Camera camera;
+  TouchController touch(*pitch, camera, pitch);
+  touch.Enable(true);
+  const auto tap = [&] {
+    touch.Take({engine::input::Touch::Phase::Began, 1, {540, 1500}, false});
+    touch.Update();
+    touch.Take({engine::input::Touch::Phase::Ended, 1, {540, 1500}, false});
+  };
+  Ball& ball = pitch->MainBall();
+  tap();
+  touch.HoldKicks(true);
+  rig.Wait(1);
+  EXPECT_EQ(ball.state, BallState::Waiting);
+  touch.HoldKicks(false);
+  EXPECT_EQ(ball.state, BallState::Moving);
+  EXPECT_EQ(pitch->state, GameState::Running);
+
+  pitch->OnGoalAction.Raise(EdgeType::EnemyGoal, &ball);
+  rig.Wait(2);
+  ASSERT_EQ(ball.state, BallState::Waiting);
+  tap();
+  touch.HoldKicks(true);
+  pitch->EndGame();
+  touch.HoldKicks(false);
+  rig.Wait(1);
+  EXPECT_NE(ball.state, BallState::Moving);
+  EXPECT_EQ(pitch->state, GameState::End);
 }
 
 // Shots and flips at random over many seeds: the ball never leaves the table, never rests, and reaches everything.
