@@ -32,7 +32,10 @@ void BoosterManager::GameEndDeactivateBoosters() {
 }
 
 void BoosterManager::OnBoosterClicked(platform::BoosterData* data) {
-  if (!data || isOver_) return;
+  if (!data) return;
+  // The pressed button is spent until the next shot.
+  if (platform::BaseBoosterButton* button = ReturnTierBoosterButton(data->Tier())) button->SetButtonAsNonUsable();
+  if (isOver_) return;
   const bool isFree = std::exchange(isTutorialBooster, false);
   if (!OnBoosterUsed(data, isFree)) return;  // refused: no effect
   const auto tier = static_cast<PaidBooster>(data->tier);

@@ -140,6 +140,8 @@ TEST_F(BallJourney, EachBoosterTakesItsFeeAndDoesItsWork) {
   robot.Tap("Booster3");
   robot.Wait(1);
   EXPECT_TRUE(Table().IsDoubleScoreActive());
+  EXPECT_FALSE(robot.Find("Booster3")->property("isUsable").toBool());
+  EXPECT_TRUE(robot.Find("Booster2")->property("isUsable").toBool());
   robot.Tap("Booster2");
   robot.Wait(1);
   EXPECT_EQ(Table().BoosterBalls().size() + Table().allyGoalCount, 8u);
