@@ -80,6 +80,7 @@ Keeper::Keeper(Pitch& pitch, const AgentData& data) : Agent(pitch, "keeper", dat
 }
 
 void Keeper::Start() {
+  baseLocalPosition_ = Position();
   idleTween_.Kill();
   goBackTween_.Kill();
   if (Type() != AgentType::EnemyKeeper) {
@@ -127,6 +128,7 @@ void Keeper::OnCollision(Ball& ball, QVector2D direction, const std::optional<Co
     ball.ChipShot(data_.pushForce, data_.pushDelay, data_.scaleUpValue, data_.scaleUpTime, data_.scaleDownTime,
                   data_.colliderDelay, {x, 0.5f});
     pitch_.OnEffect.Raise(Effect::KeeperSave, ball.Position());
+    pitch_.OnKeeperSaveBall.Raise();
   }
   Bump();
   if (data_.canSpeedBall) ball.SpeedUpForTime(data_.speedAmount);
@@ -149,11 +151,22 @@ void Keeper::OnGoal() {
   if (!pitch_.isBoosterBallsActive) ResetKeeper();
 }
 
-void Keeper::MoveInCircle(QVector2D delta, float boundryRadius, float yLimit) {
+void Keeper::MoveOnCircle(float x) {
+  Move({x, baseLocalPosition_.y() + std::cos(x) * data_.circlerMovementRadius - 1});
+}
+
+void Keeper::MoveInCircle(QVector2D delta) {
   QVector2D point = Position() + delta;
-  if (point.length() > boundryRadius) point = point.normalized() * boundryRadius;
-  point.setY(std::max(point.y(), yLimit));
+  if (point.length() > data_.boundryRadius) point = point.normalized() * data_.boundryRadius;
+  point.setY(std::max(point.y(), data_.yLimit));
   Move(point);
+}
+
+void Keeper::MoveHorizontal(float dx) {
+  const QVector2D to(Position().x() + dx, Position().y());
+  if ((to - baseLocalPosition_).length() > data_.maxMovementDistance) return;
+  Move(to);
+  pitch_.OnKeeperMove.Raise(to.x() * data_.playerRotationMultiplier);
 }
 
 OpponentPlayer::OpponentPlayer(Pitch& pitch, const AgentData& data) : Agent(pitch, "player", data) {
@@ -231,6 +244,7 @@ void Obstacle::OnCollision(Ball& ball, QVector2D direction, const std::optional<
   Agent::OnCollision(ball, direction, contact);
   pitch_.OnEffect.Raise(Effect::ObstacleHit, ball.Position());
   ThrowOut(direction);
+  pitch_.OnObstacleCollision.Raise();
 }
 
 void Obstacle::ThrowOut(QVector2D direction) {

@@ -46,9 +46,13 @@ class Keeper : public Agent {
   void ShootAnimation(QVector2D ballPosition, std::function<void()> animationEnd);
   void ResetKeeper();
   void OnGoal();
-  // Moves for a keeper steered by dragging; the round does not use them.
+  // Moves for a keeper steered by dragging; the round does not use them. Its parent sits at the origin, so its local
+  // and world positions agree.
+  void MoveForStretch(QVector2D position) { Place(position); }
   void Move(QVector2D position) { Place(position); }
-  void MoveInCircle(QVector2D delta, float boundryRadius, float yLimit);
+  void MoveOnCircle(float x);
+  void MoveInCircle(QVector2D delta);
+  void MoveHorizontal(float dx);
 
   bool IsRunningUp() const { return isRunningUp_; }
 
@@ -57,6 +61,7 @@ class Keeper : public Agent {
   void CircularIdleMovement();
 
   std::vector<QVector2D> dots_;
+  QVector2D baseLocalPosition_;
   engine::Tween goBackTween_;
   engine::Tween shootTween_;
   bool isRunningUp_ = false;

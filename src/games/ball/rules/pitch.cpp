@@ -62,6 +62,9 @@ void Pitch::Build() {
   for (const AgentData& keeper : data_.keepers) keepers_.push_back(new Keeper(*this, keeper));
   mainBall_ = new Ball(*this, ToVector(data_.ball), true);
   collectibles_ = new CollectibleManager(*this, data_.stars, random_);
+  std::vector<QVector2D> obstacleSpots;
+  for (const SpawnLocation& location : data_.spawnLocations) obstacleSpots.push_back(ToVector(location.position));
+  obstaclesController_ = new ObstaclesController(*this, std::move(obstacleSpots), random_, this);
   for (const LightGroupData& group : data_.lightGroups) {
     auto* controller = new LightController(*this, group);
     const QStringList target = group.target.split(':');

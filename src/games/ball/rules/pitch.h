@@ -106,6 +106,7 @@ class Pitch : public QObject {
   const std::vector<LightController*>& LightGroups() const { return lightGroups_; }
   CollectibleManager& Collectibles() { return *collectibles_; }
   ProgressManager& Progress() { return progress_; }
+  ObstaclesController& ObstacleSpawner() { return *obstaclesController_; }
   Pool<OpponentPlayer>& Players() { return players_; }
   Pool<Obstacle>& Obstacles() { return obstacles_; }
   Pool<Spider>& Spiders() { return spiders_; }
@@ -169,6 +170,10 @@ class Pitch : public QObject {
   engine::Event<MoneyPickup*> OnMoneyCollected;
   // A lightning bolt from the shield towards a piece that it brings back.
   engine::Event<QVector2D> OnLightning;
+  // Nothing in the round listens to these.
+  engine::Event<> OnKeeperSaveBall;
+  engine::Event<float> OnKeeperMove;
+  engine::Event<> OnObstacleCollision;
 
  private:
   void Build();
@@ -200,6 +205,7 @@ class Pitch : public QObject {
   Pool<Spider> spiders_;
   Pool<MoneyPickup> pickups_;
   ProgressManager progress_;
+  ObstaclesController* obstaclesController_ = nullptr;
   int doubleScoreUses_ = 0;
   engine::Tween spawning_;
   int pendingBalls_ = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/tween/tweens.h"
+#include "foundation/extensions/math_extensions.h"
 #include "games/ball/rules/pitch.h"
 
 namespace ball {
@@ -95,6 +97,25 @@ void ProgressManager::ResetProgress() {
   for (const PlacementLocation& placement : std::exchange(placementLocations_, {})) {
     if (placement.fillerAgent) placement.fillerAgent->ResetAgent();
   }
+}
+
+ObstaclesController::ObstaclesController(Pitch& pitch, std::vector<QVector2D> spawnPositions, engine::Random& random,
+                                         QObject* owner)
+    : QObject(owner), pitch_(pitch), spawnPositions_(std::move(spawnPositions)), random_(random) {
+  pitch.OnObstacleCollision.Listen(this, [this] { --activeObstacles; });
+}
+
+void ObstaclesController::SpawnObstacle(float seconds) {
+  engine::DelayedGameCall(this, seconds, [this] {
+    const std::vector<int> used(usedIndex_.begin(), usedIndex_.end());
+    const auto index = foundation::RandomWithExclusions(random_, 0, static_cast<int>(spawnPositions_.size()), used);
+    if (!index) return;
+    usedIndex_.insert(*index);
+    Obstacle& obstacle = pitch_.Obstacles().Pull();
+    obstacle.Place(spawnPositions_[*index]);
+    obstacle.Spawn();
+    ++activeObstacles;
+  });
 }
 
 }  // namespace ball

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <QObject>
+#include <QVector2D>
+#include <set>
+
+#include "engine/core/random.h"
+#include "engine/tween/tween.h"
 #include "games/ball/rules/table.h"
 
 namespace ball {
@@ -43,6 +49,26 @@ class ProgressManager {
   std::vector<PlacementLocation> placementLocations_;
   int lastStageScore_ = 0;
   int currentStage_ = -1;
+};
+
+// An obstacle spawner that the round does not drive: obstacles reach the pitch through the stages.
+class ObstaclesController : public QObject {
+ public:
+  static constexpr float SPAWN_INTERVAL = 15;
+
+  ObstaclesController(Pitch& pitch, std::vector<QVector2D> spawnPositions, engine::Random& random, QObject* owner);
+
+  void SpawnObstacle(int, float) {}
+  // After that many seconds, at a place not used before.
+  void SpawnObstacle(float seconds);
+
+  int activeObstacles = 0;  // it may go below zero
+
+ private:
+  Pitch& pitch_;
+  const std::vector<QVector2D> spawnPositions_;
+  engine::Random& random_;
+  std::set<int> usedIndex_;
 };
 
 }  // namespace ball

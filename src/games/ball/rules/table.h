@@ -170,6 +170,9 @@ struct AgentData {
   float playerBumpValue = 0, playerBumpTime = 0.1f;
   float pushForce = 0, pushDelay = 0, scaleUpValue = 0, scaleUpTime = 0.1f, scaleDownTime = 0.1f, colliderDelay = 0;
   float ballScaleUpValue = 0, ballScaleUpTime = 0.1f, ballScaleDownTime = 0.1f, playerScaleUpTime = 0.3f;
+  // A keeper steered by dragging; the round does not.
+  float maxMovementDistance = 0.6f, circlerMovementRadius = 0.4f, yLimit = -3.3f, boundryRadius = 1;
+  float playerRotationMultiplier = 20;
 
   void Describe(auto& field) {
     field("agentType", agentType)("radius", radius)("pathPositions", pathPositions)("pathTime", pathTime);
@@ -179,6 +182,8 @@ struct AgentData {
     field("pushForce", pushForce)("pushDelay", pushDelay)("scaleUpValue", scaleUpValue)("scaleUpTime", scaleUpTime);
     field("scaleDownTime", scaleDownTime)("colliderDelay", colliderDelay)("ballScaleUpValue", ballScaleUpValue);
     field("ballScaleUpTime", ballScaleUpTime)("ballScaleDownTime", ballScaleDownTime);
+    field("maxMovementDistance", maxMovementDistance)("circlerMovementRadius", circlerMovementRadius);
+    field("yLimit", yLimit)("boundryRadius", boundryRadius)("playerRotationMultiplier", playerRotationMultiplier);
     field("playerScaleUpTime", playerScaleUpTime);
   }
 };

@@ -299,6 +299,24 @@ TEST_F(PitchTest, AKickDuringAHoldWaitsForItAndAfterTheEndIsDropped) {
   EXPECT_EQ(pitch->state, GameState::End);
 }
 
+TEST_F(PitchTest, TheIdleObstacleSpawnerUsesEachPlaceOnceAndCountsTheHits) {
+  TableData data = TableData::Authored();
+  data.spawnLocations.resize(2);
+  Make(data);
+  ObstaclesController& spawner = pitch->ObstacleSpawner();
+  spawner.SpawnObstacle(0.1f);
+  spawner.SpawnObstacle(0.2f);
+  rig.Wait(1);
+  EXPECT_EQ(spawner.activeObstacles, 2);
+  std::set<std::pair<float, float>> places;
+  pitch->Obstacles().ForEach([&](Obstacle& each) {
+    if (pitch->Obstacles().IsOut(each)) places.emplace(each.Position().x(), each.Position().y());
+  });
+  EXPECT_EQ(places.size(), 2u);
+  pitch->OnObstacleCollision.Raise();
+  EXPECT_EQ(spawner.activeObstacles, 1);
+}
+
 // Shots and flips at random over many seeds: the ball never leaves the table, never rests, and reaches everything.
 TEST_F(PitchTest, SeededRoundsNeitherLoseNorStrandTheBallAndReachEveryPiece) {
   std::set<QString> reached;
