@@ -197,6 +197,11 @@ TEST_F(BallJourney, TheBotPlaysATournamentRound) {
   robot.StartAsVeteran();
   robot.OpenTournament(GameName::bolvo);
   robot.Wait(1);
+  // No money is put on the pitch in a tournament.
+  for (int second = 0; second < 40; ++second) {
+    bot.Play();
+    ASSERT_EQ(Shown("money"), 0);
+  }
   bot.PlayUntil("EndPanel");
   EXPECT_GT(Score(), 0);
   RecordProperty("score", Score());
