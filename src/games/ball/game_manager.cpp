@@ -193,13 +193,18 @@ engine::Routine GameManager::TimeOut() {
   pitch_->HoldBalls(true);
   touch_->HoldKicks(true);
   const QPointer<GameManager> self = this;
+  isOfferOpen_ = true;
   const bool isRevived = co_await CheckGameEndRevive(GameEndFailType::BolvoTimeRevive);
   if (!self || isHandedOver_) co_return;
+  isOfferOpen_ = false;
   if (isRevived) {
-    EnableTouchController(true);
     EnableSettings(true);
-    pitch_->HoldBalls(false);
-    touch_->HoldKicks(false);
+    // Under a pause panel that is still open, play waits for the panel to close.
+    if (!isSettingsOpen_) {
+      EnableTouchController(true);
+      pitch_->HoldBalls(false);
+      touch_->HoldKicks(false);
+    }
     timeRemaining_ = Sessions::ReturnGameReviveExtraTime(GAME);
     Countdown();
     co_return;
@@ -235,6 +240,8 @@ void GameManager::OnSettingsPressed() {
 void GameManager::OnSettingsCanvasClosed() {
   if (!std::exchange(isSettingsOpen_, false) || !pitch_ || pitch_->state == GameState::End || isHandedOver_) return;
   pitch_->state = GameState::Running;
+  // The revive offer that came up under the panel holds play until it is answered.
+  if (isOfferOpen_) return;
   pitch_->HoldBalls(false);
   EnableTouchController(true);
   pitch_->Collectibles().EnableSpawn(true);

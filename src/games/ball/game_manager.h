@@ -92,6 +92,7 @@ class GameManager : public platform::BasePlatformGame {
   int spiderSecondSpawnTime_ = 0;
   float defaultFixedDeltaTime_ = 0;
   bool isSettingsOpen_ = false;
+  bool isOfferOpen_ = false;
   bool isHandedOver_ = false;
   bool isRestored_ = false;
 };

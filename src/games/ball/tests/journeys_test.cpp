@@ -193,6 +193,32 @@ TEST_F(BallJourney, APauseHoldsTheBallAndAReviveAddsTimeOnce) {
   EXPECT_EQ(engine::clock::FixedStep(), step);
 }
 
+// Time that runs out while the pause panel is open brings the offer up over it; the ball waits for both.
+TEST_F(BallJourney, AReviveOfferUnderThePausePanelHoldsPlayUntilItIsAnswered) {
+  Open();
+  bot.Shoot();
+  robot.Tap("Ball/Hud/Pause");
+  robot.Minimise(300);
+  robot.WaitFor("Revive");
+  robot.Screenshot("ball-revive-over-pause");
+  Ball& ball = Table().MainBall();
+  const QVector2D at = ball.Position();
+  robot.Tap("Revive/Tokens");
+  robot.WaitUntilGone("Revive");
+  // Revived, but the panel is still open: the ball waits for it.
+  ASSERT_TRUE(robot.Sees("PausePanel"));
+  robot.Wait(1);
+  EXPECT_EQ(ball.Position(), at);
+  robot.Tap("PausePanel/Continue");
+  robot.Wait(1.5f);
+  EXPECT_NE(ball.Position(), at);
+  EXPECT_EQ(Table().state, GameState::Running);
+  robot.Tap("Ball/Hud/Pause");
+  robot.Tap("PausePanel/Exit");
+  robot.Wait(5);
+  EXPECT_EQ(robot.Events().Count(END_EVENT), 1);
+}
+
 TEST_F(BallJourney, TheBotPlaysATournamentRound) {
   robot.StartAsVeteran();
   robot.OpenTournament(GameName::bolvo);
