@@ -234,10 +234,19 @@ TEST_F(BallJourney, TheBotPlaysATournamentRound) {
   robot.LeaveGameEnd();
 }
 
-TEST_F(BallJourney, TheBotPlaysADuel) {
+// Without the boosters' fees the bar stays off, and the round plays all the same.
+TEST_F(BallJourney, TheBotPlaysADuelWithoutBoosterData) {
+  robot.Server().Force("GET booster/data", server::Fault::CutOff(), server::LocalServer::ALWAYS);
   robot.StartAsVeteran();
   robot.OpenDuel(GameName::bolvo);
   robot.Wait(1);
+  bot.Shoot();
+  const double tokens = Tokens();
+  robot.TapAt(robot.CentreOf("Booster2"));
+  robot.Wait(1);
+  EXPECT_TRUE(Table().BoosterBalls().empty());
+  EXPECT_FALSE(robot.Find("Booster2")->property("isUsable").toBool());
+  EXPECT_EQ(Tokens(), tokens);
   bot.PlayUntil("EndPanel");
   robot.Screenshot("ball-duel-end");
   EXPECT_GT(Score(), 0);
