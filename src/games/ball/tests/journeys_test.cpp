@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/text/terms.h"
 #include "engine/time/clock.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "games/ball/bolvo_game.h"
@@ -94,6 +95,23 @@ TEST_F(BallJourney, TheFirstRoundTeachesTheFlippersAndThenTheMoneyPickup) {
   robot.LeaveGameEnd();
   // The money is paid once the round is over.
   EXPECT_EQ(robot.Server().Requests("POST conditional_reward").size(), 1u);
+}
+
+TEST_F(BallJourney, TheLessonAndTheEndSpeakTurkish) {
+  robot.StartAsVeteran(0);
+  engine::terms::SetLanguage("Turkish");
+  robot.OpenFreeGame(GameName::bolvo);
+  robot.Wait(1);
+  bot.Shoot();
+  robot.WaitFor(robot::Term("Ball/BVTutorialStep1Text"));
+  robot.Wait(0.5f);
+  robot.Screenshot("ball-lesson-tr");
+  robot.Minimise(300);
+  robot.WaitFor(robot::Term("Ball/TotalPoints"));
+  robot.Wait(3.5f);
+  robot.Screenshot("ball-end-tr");
+  EXPECT_TRUE(robot.Sees(robot::Term("Ball/Others")));
+  EXPECT_FALSE(robot.Sees("FlipperLesson"));
 }
 
 TEST_F(BallJourney, ARoundCountsItsClockAndSplitsTheScoreAtTheEnd) {

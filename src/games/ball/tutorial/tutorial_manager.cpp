@@ -25,6 +25,12 @@ void TutorialManager::Initialize(GameManager* gameManager, BoosterManager* boost
   boosterManager_ = boosterManager;
   conditionalRewardController_ = conditionalRewardController;
   showsHighlight = false;
+  // A round that ends mid-lesson takes the lesson's screens with it, so that none shows under the end screen.
+  gameManager->GetPitch()->OnGameEndAction.Listen(this, [this] {
+    HideScreens();
+    showsDelay = false;
+    ResetHighlight();
+  });
   SetTutorialStep();
 }
 
