@@ -140,17 +140,25 @@ void PitchScene::Show(Pitch& pitch, const Camera& camera, const TouchController&
   rightPressed = touch.IsButtonPressed(TouchArea::Right);
 }
 
+// Spare looks take the extra balls and the pools' growth, so that the list, and every view of it, is made again
+// only when they run out.
 void PitchScene::Rebuild(const Pitch& pitch) {
+  constexpr std::size_t SPARE_LOOKS = 24;
   const auto sprites = pitch.Sprites();
-  while (lookObjects_.size() < sprites.size()) lookObjects_.push_back(new PieceLook(this));
-  QVariantList list;
-  for (std::size_t index = 0; index < sprites.size(); ++index) {
-    PieceLook* look = lookObjects_[index];
-    look->kind = sprites[index]->kind;
-    list.push_back(QVariant::fromValue(static_cast<QObject*>(look)));
+  const bool grows = lookObjects_.size() < sprites.size();
+  while (grows && lookObjects_.size() < sprites.size() + SPARE_LOOKS) lookObjects_.push_back(new PieceLook(this));
+  for (std::size_t index = 0; index < lookObjects_.size(); ++index) {
+    if (index < sprites.size()) {
+      lookObjects_[index]->kind = sprites[index]->kind;
+    } else {
+      lookObjects_[index]->isShown = false;
+    }
   }
-  for (std::size_t index = sprites.size(); index < lookObjects_.size(); ++index) lookObjects_[index]->isShown = false;
-  looks = list;
+  if (grows) {
+    QVariantList list;
+    for (PieceLook* look : lookObjects_) list.push_back(QVariant::fromValue(static_cast<QObject*>(look)));
+    looks = list;
+  }
   version_ = pitch.SpritesVersion();
 }
 
