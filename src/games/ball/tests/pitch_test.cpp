@@ -268,6 +268,48 @@ TEST_F(PitchTest, ATriangleCanalLightsTwoLampsAPassAndThenBringsBackItsTarget) {
   EXPECT_TRUE(canal->IsUsable());
 }
 
+TEST_F(PitchTest, ACircleGroupBringsBackItsPadAndALitTunnelRainsStars) {
+  Still();
+  const auto group = [&](LightType type) {
+    return *std::ranges::find(pitch->LightGroups(), type, &LightController::Type);
+  };
+  LightController* circle = group(LightType::LeftCircleLight);
+  Bumper* pad = pitch->Bumpers().at(5);
+  ASSERT_EQ(pad->Type(), BumperType::OneTimeBumper);
+  ASSERT_FALSE(pad->IsActive());
+  for (Light* lamp : circle->Lights()) {
+    lamp->OnCollision(pitch->MainBall(), {}, std::nullopt);
+    rig.Wait(0.5f);
+  }
+  rig.Wait(2);
+  EXPECT_TRUE(pad->IsActive());
+  Ball& ball = pitch->MainBall();
+  ball.Push({0, 1});
+  rig.Wait(0.2f);
+  pad->OnCollision(ball, {}, std::nullopt);
+  EXPECT_FALSE(pad->IsActive());
+  rig.Wait(0.3f);
+  EXPECT_GT(ball.Velocity().y(), 5);
+
+  ball.PauseBall();  // out of the rain's way
+  LightController* tunnel = group(LightType::UpperTunnel);
+  tunnel->OnCollision(ball, {}, std::nullopt);  // closed: no pass
+  EXPECT_EQ(pitch->starRainCount, 0);
+  for (std::size_t count = 0; count < tunnel->Lights().size(); ++count) {
+    Star& star = pitch->Collectibles().Stars().Pull();
+    star.Spawn({0, 0});
+    star.OnCollision(ball, {}, std::nullopt);
+  }
+  EXPECT_TRUE(tunnel->IsUsable());
+  const int before = pitch->score;
+  tunnel->OnCollision(ball, {}, std::nullopt);
+  EXPECT_EQ(pitch->score - before, ScoreValues{}.tunnelCanalPassScore);
+  EXPECT_EQ(pitch->starRainCount, 1);
+  rig.Step(50);
+  EXPECT_EQ(pitch->Collectibles().ActiveCollectibles().size(), 45u);
+  EXPECT_FALSE(tunnel->IsUsable());
+}
+
 TEST_F(PitchTest, AKickDuringAHoldWaitsForItAndAfterTheEndIsDropped) {
   Make();
   Camera camera;
