@@ -1,5 +1,6 @@
 #include "app/games.h"
 
+#include "games/ball/bolvo_game.h"
 #include "games/trivia/tullik_game.h"
 #include "games/wordsearch/lexova_game.h"
 
@@ -9,6 +10,7 @@ std::vector<platform::Game*> MakeGames() {
   return {
       new wordsearch::LexovaGame,  new trivia::TullikGame,      new platform::WordGame("Wordblock"),
       new platform::Game("Trade"), new platform::Game("Bingo"), new platform::Game("Cube"),
+      new ball::BolvoGame,
   };
 }
 

@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include "engine/text/terms.h"
+#include "engine/time/clock.h"
+#include "foundation/preferences/player_prefs_manager.h"
+#include "games/ball/bolvo_game.h"
+#include "games/ball/game_manager.h"
+#include "games/ball/tests/ball_bot.h"
+#include "platform/session/platform_game_session_handler.h"
+
+namespace ball {
+namespace {
+
+using robot::GameName;
+
+constexpr const char* END_EVENT = "game_bolvo_end";
+
+QString Clock(int seconds) {
+  return QString("%1:%2").arg(seconds / 60, 2, 10, QChar('0')).arg(seconds % 60, 2, 10, QChar('0'));
+}
+
+class BallJourney : public testing::Test {
+ protected:
+  void Open(int playsBefore = 3) {
+    robot.StartAsVeteran(playsBefore);
+    robot.OpenFreeGame(GameName::bolvo);
+    robot.Wait(1);
+  }
+
+  GameManager* Game() { return qobject_cast<GameManager*>(robot.Find("Ball")); }
+  Pitch& Table() { return *Game()->GetPitch(); }
+  int Score() { return Game()->property("score").toInt(); }
+  int Duration() {
+    return static_cast<int>(platform::PlatformGameSessionHandler::ReturnGame(GameName::bolvo)->ReturnGameDuration());
+  }
+  double Tokens() { return robot.Server().Wallet().zinto.ToDouble(); }
+  const sdk::local::LoggedEvent& EndEvent(const char* name = END_EVENT) {
+    robot.WaitUntil(name, [&] { return robot.Events().Count(name) > 0; });
+    return robot.Events().Last(name);
+  }
+  int Shown(const QString& kind) {
+    int count = 0;
+    for (const PieceLook* look : bot.Scene()->Looks()) count += *look->kind == kind && *look->isShown;
+    return count;
+  }
+
+  robot::Robot robot;
+  Bot bot{robot};
+};
+
+TEST_F(BallJourney, TheFirstRoundTeachesTheFlippersAndThenTheMoneyPickup) {
+  Open(0);
+  robot.Screenshot("ball-start");
+  for (const char* booster : {"Booster1/Lock", "Booster2/Lock", "Booster3/Lock"}) EXPECT_TRUE(robot.Sees(booster));
+  bot.Shoot();
+  robot.WaitFor("FlipperLesson");
+  robot.Wait(0.3f);
+  robot.Screenshot("ball-flipper-lesson");
+  EXPECT_EQ(Table().state, GameState::Paused);
+  // The bar runs first: a touch meanwhile works a flipper and closes nothing.
+  robot.TapAt({300, 1500});
+  robot.Wait(0.3f);
+  EXPECT_TRUE(robot.Sees("FlipperLesson"));
+  robot.WaitUntilGone("BallTutorial/TutorialDelay");
+  robot.TapAt({300, 1500});
+  robot.WaitUntilGone("FlipperLesson");
+  EXPECT_EQ(Table().state, GameState::Running);
+
+  // Left alone, the ball ends in some goal, and that opens the money lesson.
+  robot.WaitFor("MoneyLesson", 90);
+  robot.Wait(0.5f);
+  robot.Screenshot("ball-money-lesson");
+  // The lesson's own pickup, and perhaps one of the round's.
+  const int pickups = Shown("money");
+  EXPECT_GE(pickups, 1);
+  EXPECT_FALSE(foundation::PlayerPrefsManager::IsGameTutorialDone(GameName::bolvo));
+  robot.WaitFor(robot::Term("Ball/BVTutorialContinueText"));
+  robot.Wait(0.5f);
+  bot.Shoot();
+  EXPECT_TRUE(foundation::PlayerPrefsManager::IsGameTutorialDone(GameName::bolvo));
+  EXPECT_FALSE(robot.Sees("MoneyLesson"));
+  EXPECT_TRUE(robot.Sees("Booster1/Lock"));
+  // The straight shot runs through the pickup.
+  robot.WaitUntil(
+      "the pickup taken", [&] { return Shown("money") < pickups; }, 3);
+  robot.Wait(1);
+  robot.Screenshot("ball-money-taken");
+  EXPECT_TRUE(robot.Sees("ConditionalRewardEffect"));
+
+  robot.Minimise(300);
+  robot.WaitFor("EndPanel");
+  EXPECT_FALSE(robot.Sees("Revive"));
+  robot.Wait(6);
+  EXPECT_EQ(robot.Events().Count(END_EVENT), 1);
+  robot.LeaveGameEnd();
+  // The money is paid once the round is over.
+  EXPECT_EQ(robot.Server().Requests("POST conditional_reward").size(), 1u);
+}
+
+TEST_F(BallJourney, TheLessonAndTheEndSpeakTurkish) {
+  robot.StartAsVeteran(0);
+  engine::terms::SetLanguage("Turkish");
+  robot.OpenFreeGame(GameName::bolvo);
+  robot.Wait(1);
+  bot.Shoot();
+  robot.WaitFor(robot::Term("Ball/BVTutorialStep1Text"));
+  robot.Wait(0.5f);
+  robot.Screenshot("ball-lesson-tr");
+  robot.Minimise(300);
+  robot.WaitFor(robot::Term("Ball/TotalPoints"));
+  robot.Wait(3.5f);
+  robot.Screenshot("ball-end-tr");
+  EXPECT_TRUE(robot.Sees(robot::Term("Ball/Others")));
+  EXPECT_FALSE(robot.Sees("FlipperLesson"));
+}
+
+TEST_F(BallJourney, ARoundCountsItsClockAndSplitsTheScoreAtTheEnd) {
+  Open();
+  const int duration = Duration();
+  EXPECT_EQ(Table().state, GameState::Ready);
+  EXPECT_TRUE(robot.Sees(robot::Text(Clock(duration))));
+  bot.Shoot();
+  robot.Wait(0.7f);
+  EXPECT_TRUE(robot.Sees(robot::Text(Clock(duration - 1))));
+  bot.Play(20);
+  robot.Screenshot("ball-play");
+  EXPECT_LE(Table().Collectibles().ActiveCollectibles().size(), 3u);
+  bot.PlayUntil("EndPanel");
+  // The game is gone after the hand-over, so its counts are taken now.
+  const Pitch& table = Table();
+  const ScoreValues& scores = table.Scores();
+  const int total = table.score;
+  const int allyGoals = table.allyGoalCount;
+  const int opponentGoals = table.opponentGoalCount;
+  const int goals = allyGoals * scores.goalScore;
+  const int against = opponentGoals * scores.enemyGoalScore;
+  const int stars = table.collectedCollectibleCount * scores.collectibleScore;
+  robot.Wait(3.6f);
+  robot.Screenshot("ball-end");
+  EXPECT_EQ(robot.TextOf("EndPanel/Points").toInt(), total);
+  EXPECT_EQ(robot.TextOf("EndPanel/AllyScore/Value").toInt(), goals);
+  EXPECT_EQ(robot.TextOf("EndPanel/OpponentScore/Value").toInt(), against);
+  EXPECT_EQ(robot.TextOf("EndPanel/StarScore/Value").toInt(), stars);
+  EXPECT_EQ(robot.TextOf("EndPanel/OtherScore/Value").toInt(), total - goals - against - stars);
+  const auto& event = EndEvent();
+  EXPECT_EQ(event.Get<QString>("goal_score"), QString("%1-%2").arg(allyGoals).arg(opponentGoals));
+  EXPECT_EQ(event.Get<int>("game_duration"), duration + 1);
+  EXPECT_EQ(event.Get<int>("score"), total);
+  EXPECT_GT(total, 0);
+  robot.LeaveGameEnd();
+}
+
+TEST_F(BallJourney, EachBoosterTakesItsFeeAndDoesItsWork) {
+  Open();
+  bot.Shoot();
+  robot.Wait(0.5f);
+  const double tokens = Tokens();
+  robot.Tap("Booster3");
+  robot.Wait(1);
+  EXPECT_TRUE(Table().IsDoubleScoreActive());
+  EXPECT_FALSE(robot.Find("Booster3")->property("isUsable").toBool());
+  EXPECT_TRUE(robot.Find("Booster2")->property("isUsable").toBool());
+  robot.Tap("Booster2");
+  robot.Wait(1);
+  EXPECT_EQ(Table().BoosterBalls().size() + Table().allyGoalCount, 8u);
+  robot.Screenshot("ball-extra-balls");
+  robot.Tap("Booster1");
+  robot.Wait(2.5f);
+  for (const Portal* portal : Table().Portals()) EXPECT_TRUE(portal->IsActive());
+  robot.Wait(1);
+  EXPECT_LT(Tokens(), tokens);
+  bot.Play(5);
+  robot.Tap("Ball/Hud/Pause");
+  robot.Tap("PausePanel/Exit");
+  robot.Wait(5);
+  EXPECT_EQ(robot.Events().Count(END_EVENT), 1);
+}
+
+TEST_F(BallJourney, APauseHoldsTheBallAndAReviveAddsTimeOnce) {
+  const float step = engine::clock::FixedStep();
+  Open();
+  EXPECT_NE(engine::clock::FixedStep(), step);
+  bot.Shoot();
+  Ball& ball = Table().MainBall();
+  robot.Press(robot.CentreOf("Ball/Hud/Pause"));
+  const QVector2D flying = ball.Velocity();
+  robot.Release();
+  robot.Step();
+  const QVector2D at = ball.Position();
+  robot.Wait(2);
+  EXPECT_EQ(ball.Position(), at);
+  EXPECT_TRUE(Table().Collectibles().ActiveCollectibles().empty());
+  robot.Press(robot.CentreOf("PausePanel/Continue"));
+  robot.Release();
+  for (int frame = 0; frame < 60 && ball.IsPaused(); ++frame) robot.Step();
+  EXPECT_FALSE(ball.IsPaused());
+  EXPECT_LT((ball.Velocity() - flying).length(), 1.f);
+
+  const double tokens = Tokens();
+  robot.Minimise(300);
+  robot.Tap("Revive/Tokens");
+  robot.WaitFor(
+      robot::Text(Clock(platform::PlatformGameSessionHandler::ReturnGameReviveExtraTime(GameName::bolvo) - 1)));
+  EXPECT_EQ(Tokens(), tokens - 200);
+  robot.Minimise(300);
+  robot.WaitFor("EndPanel");
+  EXPECT_FALSE(robot.Sees("Revive"));
+  robot.Wait(6);
+  EXPECT_EQ(robot.Events().Count(END_EVENT), 1);
+  robot.LeaveGameEnd();
+  EXPECT_EQ(engine::clock::FixedStep(), step);
+}
+
+// Time that runs out while the pause panel is open brings the offer up over it; the ball waits for both.
+TEST_F(BallJourney, AReviveOfferUnderThePausePanelHoldsPlayUntilItIsAnswered) {
+  Open();
+  bot.Shoot();
+  robot.Tap("Ball/Hud/Pause");
+  robot.Minimise(300);
+  robot.WaitFor("Revive");
+  robot.Screenshot("ball-revive-over-pause");
+  Ball& ball = Table().MainBall();
+  const QVector2D at = ball.Position();
+  robot.Tap("Revive/Tokens");
+  robot.WaitUntilGone("Revive");
+  // Revived, but the panel is still open: the ball waits for it.
+  ASSERT_TRUE(robot.Sees("PausePanel"));
+  robot.Wait(1);
+  EXPECT_EQ(ball.Position(), at);
+  robot.Tap("PausePanel/Continue");
+  robot.Wait(1.5f);
+  EXPECT_NE(ball.Position(), at);
+  EXPECT_EQ(Table().state, GameState::Running);
+  robot.Tap("Ball/Hud/Pause");
+  robot.Tap("PausePanel/Exit");
+  robot.Wait(5);
+  EXPECT_EQ(robot.Events().Count(END_EVENT), 1);
+}
+
+TEST_F(BallJourney, TheBotPlaysATournamentRound) {
+  robot.StartAsVeteran();
+  robot.OpenTournament(GameName::bolvo);
+  robot.Wait(1);
+  // No money is put on the pitch in a tournament.
+  for (int second = 0; second < 40; ++second) {
+    bot.Play();
+    ASSERT_EQ(Shown("money"), 0);
+  }
+  bot.PlayUntil("EndPanel");
+  EXPECT_GT(Score(), 0);
+  RecordProperty("score", Score());
+  robot.LeaveGameEnd();
+}
+
+// Without the boosters' fees the bar stays off, and the round plays all the same.
+TEST_F(BallJourney, TheBotPlaysADuelWithoutBoosterData) {
+  robot.Server().Force("GET booster/data", server::Fault::CutOff(), server::LocalServer::ALWAYS);
+  robot.StartAsVeteran();
+  robot.OpenDuel(GameName::bolvo);
+  robot.Wait(1);
+  bot.Shoot();
+  const double tokens = Tokens();
+  robot.TapAt(robot.CentreOf("Booster2"));
+  robot.Wait(1);
+  EXPECT_TRUE(Table().BoosterBalls().empty());
+  EXPECT_FALSE(robot.Find("Booster2")->property("isUsable").toBool());
+  EXPECT_EQ(Tokens(), tokens);
+  bot.PlayUntil("EndPanel");
+  robot.Screenshot("ball-duel-end");
+  EXPECT_GT(Score(), 0);
+  robot.LeaveGameEnd();
+}
+
+}  // namespace
+}  // namespace ball

@@ -1,0 +1,112 @@
+import QtQuick
+import Zinto.Ball
+import Zinto.Ui
+
+// The screens of the first round's lessons. It lays nothing over the pitch by itself: each screen brings its own.
+TutorialManager {
+    id: root
+
+    objectName: "BallTutorial"
+    anchors.fill: parent
+
+    Column {
+        objectName: "FlipperLesson"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 300
+        spacing: 30
+        visible: root.screen === 1
+
+        Bubble { anchors.horizontalCenter: parent.horizontalCenter; term: "Ball/BVTutorialStep1Text" }
+
+        Row {
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 420
+
+            Repeater {
+                model: [-1, 1]
+
+                Picture {
+                    required property int modelData
+                    width: 150
+                    height: 150
+                    source: "art/pointer.svg"
+                    mirror: modelData > 0
+
+                    SequentialAnimation on y {
+                        running: root.screen === 1
+                        loops: Animation.Infinite
+                        NumberAnimation { to: 24; duration: 420; easing.type: Easing.InOutQuad }
+                        NumberAnimation { to: 0; duration: 420; easing.type: Easing.InOutQuad }
+                    }
+                }
+            }
+        }
+    }
+
+    Column {
+        objectName: "TutorialScreen" + root.screen
+        anchors.centerIn: parent
+        spacing: 40
+        visible: root.screen === 2 || root.screen === 3
+
+        Label { width: 900; term: root.screen === 2 ? "Ball/BVBoosterTutorialHeadline1" : "Ball/BVBoosterTutorialHeadline2"; size: Theme.titleSize }
+        Bubble { anchors.horizontalCenter: parent.horizontalCenter; term: root.screen === 2 ? "Ball/BVTutorialStep2Text" : "Ball/BVTutorialStep3Text" }
+
+        SlabButton {
+            objectName: "TutorialNext"
+            anchors.horizontalCenter: parent.horizontalCenter
+            term: "Ball/BVTutorialContinueText"
+            visible: root.showsTapToContinue
+            onClicked: root.screen === 2 ? root.secondTutorialButton() : root.thirdTutorialButton()
+        }
+    }
+
+    Column {
+        objectName: "MoneyLesson"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 300
+        spacing: 20
+        visible: root.screen === 4
+
+        Bubble { anchors.horizontalCenter: parent.horizontalCenter; term: "Ball/BVConditionalRewardTutorialText"; tailEdge: Qt.BottomEdge }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 800
+            term: "Ball/BVTutorialContinueText"
+            visible: root.showsTapToContinue
+            color: Theme.token
+
+            SequentialAnimation on opacity {
+                running: root.screen === 4 && root.showsTapToContinue
+                loops: Animation.Infinite
+                NumberAnimation { to: 0.4; duration: 500 }
+                NumberAnimation { to: 1; duration: 500 }
+            }
+        }
+    }
+
+    Column {
+        objectName: "BoosterLesson"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 300
+        spacing: 20
+        visible: root.showsHighlight
+
+        Label { anchors.horizontalCenter: parent.horizontalCenter; width: 900; term: root.highlightTier > 0 ? "Ball/BVBoosterTutorialHeadline" + root.highlightTier : "" }
+        Bubble { anchors.horizontalCenter: parent.horizontalCenter; text: root.boosterTutorialText; tailEdge: Qt.BottomEdge }
+    }
+
+    Rectangle {
+        objectName: "TutorialDelay"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - 620
+        width: 600
+        height: 26
+        radius: 13
+        color: "#60150c3d"
+        visible: root.showsDelay && root.screen > 0
+
+        Rectangle { width: parent.width * root.delayFill; height: parent.height; radius: 13; color: Theme.token }
+    }
+}
