@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/io/json.h"
+#include "games/ball/tests/ball_bot.h"
 #include "games/bingo/tests/bingo_bot.h"
 #include "games/cube/tests/cube_bot.h"
 #include "games/trivia/tests/trivia_bot.h"
@@ -73,6 +74,9 @@ void PlayRound(Robot& robot, GameName game) {
       break;
     case GameName::k2048:
       cube::Bot(robot).PlayUntil("EndPanel");
+      break;
+    case GameName::bolvo:
+      ball::Bot(robot).PlayUntil("EndPanel");
       break;
     default:  // the clock ends it
       break;
