@@ -281,14 +281,22 @@ TEST_F(Trivia, OnlyTheMarkedQuestionPaysMoney) {
 }
 
 TEST_F(Trivia, PlaysADuelWithoutBoosterFees) {
+  // The fee table is read once, at the start.
+  robot.beforeStart = [this] {
+    robot.Server().Force("GET booster/data", Fault::CutOff(), server::LocalServer::ALWAYS);
+  };
   robot.StartAsVeteran();
-  robot.Server().Force("GET booster/data", Fault::CutOff(), server::LocalServer::ALWAYS);
   robot.OpenDuel(GameName::tullik);
+  // The bar asks for the fees with the first question, and says that it could not get them.
+  robot.Tap("Trivia/Hard");
   robot.WaitFor("ErrorPopup/Ok");
   robot.Wait(1);
   robot.Tap("ErrorPopup/Ok");
-  bot.PlayRound();
-  EXPECT_EQ(EndEvent("game_1v1_tullik_end").Get<int>("score"), 5700);
+  bot.WaitForAnswers();
+  bot.Answer(true);
+  bot.PlayRound(9);
+  // The first question's clock ran on behind the popup.
+  EXPECT_NEAR(EndEvent("game_1v1_tullik_end").Get<int>("score"), 5700, 100);
   robot.LeaveGameEnd();
 }
 

@@ -45,9 +45,9 @@ class Bot {
     }
   }
 
-  // Ten right answers, to the end of the game.
-  void PlayRound() {
-    Climb(10, "Hard");
+  // Right answers, ten by default, to the end of the game.
+  void PlayRound(int questions = 10) {
+    Climb(questions, "Hard");
     robot_.WaitUntil("the end of the game", [this] {
       if (robot_.CanTap("EndlessPopup/Quit")) robot_.Tap("EndlessPopup/Quit");
       return !robot_.IsInGame();
