@@ -2,8 +2,10 @@
 
 #include "audio/sounds.h"
 #include "backend/sign_in/backend_manager.h"
+#include "engine/core/log.h"
 #include "engine/scene/items.h"
 #include "engine/text/date_text.h"
+#include "engine/text/number_text.h"
 #include "engine/time/clock.h"
 #include "foundation/haptics/haptic_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
@@ -34,13 +36,21 @@ void ParentGameManager::OnStarted() {
   table_.emplace(engine::PlayRandom(), isFirstGame);
   table_->OnEffect.Listen(this, &ParentGameManager::OnEffect);
   table_->OnMaximumNumberReach.Listen(this, [this](int number) { maximumReachedNumber = number; });
-  table_->OnEndLineCrossed.Listen(this, [this] { OfferRevive(GameEndStatus::fail); });
+  table_->OnEndLineCrossed.Listen(this, [this] {
+    engine::log::Info("GameFinishedWithTrigger True");
+    OfferRevive(GameEndStatus::fail);
+  });
   table_->OnBoosterActuallyUsed.Listen(boosterManager.data(), &CubeBoosterManager::OnBoosterActuallyUsed);
   table_->OnActivateCube.Listen(this, [this] { ++cubesHandedOut_; });
   table_->OnThrow.Listen(this, [this] {
     table_->diceCount == 1 ? boosterManager->GameStartActivateBoosters() : boosterManager->ActivateCheckBoosters();
   });
-  boosterManager->OnBoosterClick.Listen(this, [this](Booster booster) { table_->ChooseBooster(booster); });
+  boosterManager->OnBoosterClick.Listen(this, [this](Booster booster) {
+    engine::log::Info("BoosterClicked");
+    engine::log::Info(
+        engine::Format("Booster data used, game type: {0}, dif: Tier{1}Booster", "k2048", static_cast<int>(booster)));
+    table_->ChooseBooster(booster);
+  });
   settingsButton->OnClick.Listen(this, &ParentGameManager::OnSettingsPressed);
 
   engine::input::SetMultiTouch(false);
@@ -80,7 +90,10 @@ void ParentGameManager::CountdownTime(float seconds) {
   const bool counts = table_->IsGamePlaying() || table_->IsStoppedBy(Stop::Pause);
   if (!counts || table_->diceCount == 0 || table_->IsStoppedBy(Stop::End)) return;
 
-  if (clock_->Advance(seconds)) OfferRevive(GameEndStatus::timeover);
+  if (clock_->Advance(seconds)) {
+    engine::log::Info("TimeEnded");
+    OfferRevive(GameEndStatus::timeover);
+  }
   if (isTimeShort || clock_->Remaining() > timeAlertStartTime) return;
   isTimeShort = true;
   audio::Sound("Cube/countdown").Play();
@@ -89,6 +102,7 @@ void ParentGameManager::CountdownTime(float seconds) {
 void ParentGameManager::OnEffect(Effect effect, QVector3D point, int number) {
   scene->PlayEffect(effect, point, number);
   if (effect == Effect::Dollar) {
+    engine::log::Info("<b><color=cyan>Player Gained MONEY!</color></b>");
     ConditionalRewardManager::EarnConditionalReward(
         GAME, 0,
         {.particleSpawnPosition = engine::ToCanvas(scene, scene->Project(point)),
@@ -114,6 +128,7 @@ engine::Routine ParentGameManager::OfferRevive(GameEndStatus status) {
     co_return;
   }
 
+  if (isTimeOver) engine::log::Info("TriggerGameOver ");
   if (!isTimeOver) table_->ReturnSelectedCube();
   Play(gameEndParticle);
   co_await Seconds(isTimeOver ? 0.5f : countdownTime);
@@ -122,6 +137,7 @@ engine::Routine ParentGameManager::OfferRevive(GameEndStatus status) {
 
 void ParentGameManager::GameOver(GameEndStatus status) {
   if (std::exchange(isHandedOver_, true)) return;
+  engine::log::Info("GameOver");
   HapticManager::CallHaptic(HapticType::Failure);
   audio::Sound("Cube/game_over").Play();
   table_->GameOver();
