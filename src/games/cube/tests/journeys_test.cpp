@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "games/cube/tests/cube_bot.h"
 
 namespace cube {
@@ -8,6 +10,9 @@ namespace {
 using robot::GameName;
 
 constexpr const char* END_EVENT = "game_k2048_end";
+constexpr double MERGY_FEE = 20;
+constexpr double CLEANER_FEE = 50;
+constexpr double REWARD_AMOUNT = 0.001;
 
 class CubeJourney : public testing::Test {
  protected:
@@ -26,6 +31,7 @@ class CubeJourney : public testing::Test {
 
   double Tokens() { return robot.Server().Wallet().zinto.ToDouble(); }
   int Score() { return robot.Find("Cube")->property("score").toInt(); }
+  std::vector<CubeLook*> Looks() { return qobject_cast<TableScene*>(robot.Find("Cube/Table"))->Looks(); }
 
   robot::Robot robot;
   Bot bot{robot};
@@ -56,6 +62,17 @@ TEST_F(CubeJourney, TheFirstPlayTeachesTheThrowTheMoneyAndAFreeBooster) {
   EXPECT_EQ(*bot.Waiting()->face, "mergy");
   bot.Throw();
   EXPECT_EQ(Tokens(), tokens);
+
+  robot.Tap("Cube/Pause");
+  robot.Tap("PausePanel/Exit");
+  robot.LeaveGameEnd();
+  robot.OpenFreeGame(GameName::k2048);
+  Begin();
+  robot.Wait(1);
+  EXPECT_FALSE(robot.Sees("Onboarding"));
+  bot.Throw();
+  robot.Wait(2);
+  EXPECT_TRUE(robot.CanTap("Booster3"));
 }
 
 TEST_F(CubeJourney, ABoosterIsChargedWhenItIsUsedAndQuittingEndsTheRoundOnce) {
@@ -69,12 +86,91 @@ TEST_F(CubeJourney, ABoosterIsChargedWhenItIsUsedAndQuittingEndsTheRoundOnce) {
   robot.Wait(1);
   EXPECT_EQ(Tokens(), tokens);
   bot.Throw();
-  EXPECT_LT(Tokens(), tokens);
+  EXPECT_EQ(Tokens(), tokens - MERGY_FEE);
+
+  robot.Wait(1);
+  robot.Tap("Booster3");
+  robot.Wait(1);
+  EXPECT_FALSE(bot.Waiting());
+  EXPECT_EQ(Tokens(), tokens - MERGY_FEE);
+  const int score = Score();
+  robot.Drag({540, 1300}, {540 - 0.8f * 330, 1300});
+  robot.Wait(3);
+  EXPECT_EQ(Tokens(), tokens - MERGY_FEE - CLEANER_FEE);
+  EXPECT_GT(Score(), score);
+  ASSERT_TRUE(bot.Waiting());
+  EXPECT_EQ(std::ranges::count(Looks(), true, [](const CubeLook* look) { return *look->isWaiting; }), 1);
 
   robot.Tap("Cube/Pause");
   robot.Tap("PausePanel/Exit");
   robot.Wait(5);
-  EXPECT_EQ(robot.Events().Count(END_EVENT), 1);
+  ASSERT_EQ(robot.Events().Count(END_EVENT), 1);
+  // Neither the presses on the boosters nor the cleaner counted as throws.
+  EXPECT_EQ(robot.Events().Last(END_EVENT).Get<int>("dice_throw"), 2);
+}
+
+TEST_F(CubeJourney, LeavingBeforeTheFirstThrowReportsNoTime) {
+  Open(3);
+  robot.Minimise(5);
+  robot.Wait(2);
+  robot.Tap("Cube/Pause");
+  robot.Tap("PausePanel/Exit");
+  robot.Wait(5);
+  ASSERT_EQ(robot.Events().Count(END_EVENT), 1);
+  EXPECT_EQ(robot.Events().Last(END_EVENT).Get<int>("game_duration"), 0);
+  EXPECT_EQ(robot.Events().Last(END_EVENT).Get<int>("max_dice"), 16);
+}
+
+TEST_F(CubeJourney, AFullBarBringsTheMoneyCubeThatPaysForWhatItHits) {
+  Open(3);
+  const double money = robot.Server().Wallet().soft_dollar.ToDouble();
+  for (int turn = 0; turn < 120 && !(bot.Waiting() && *bot.Waiting()->face == "dollar"); ++turn) bot.Throw();
+  ASSERT_TRUE(bot.Waiting());
+  ASSERT_EQ(*bot.Waiting()->face, "dollar");
+  robot.Screenshot("cube-dollar");
+  const auto isDollarAbout = [this] {
+    return std::ranges::any_of(Looks(), [](const CubeLook* look) { return *look->face == "dollar"; });
+  };
+  for (int turn = 0; turn < 5 && isDollarAbout(); ++turn) bot.ThrowAtPile();
+  EXPECT_FALSE(isDollarAbout());
+  robot.Tap("Cube/Pause");
+  robot.Tap("PausePanel/Exit");
+  robot.LeaveGameEnd();
+
+  const auto reports = robot.Server().Requests("POST conditional_reward");
+  ASSERT_EQ(reports.size(), 1u);
+  const double quantity = std::stod(reports[0].fields.at("quantity"));
+  // A tenth of a power of two.
+  EXPECT_GE(quantity, 0.2);
+  EXPECT_EQ(std::exp2(std::round(std::log2(quantity * 10))), std::round(quantity * 10));
+  EXPECT_NEAR(robot.Server().Wallet().soft_dollar.ToDouble(), money + quantity * REWARD_AMOUNT, 1e-9);
+}
+
+TEST_F(CubeJourney, ThePileOverTheLineIsRevivedOnceForTokens) {
+  Open(3);
+  for (int turn = 0; turn < 70 && !robot.Sees("Revive/Tokens"); ++turn) {
+    robot.Drag({540, 1300}, {540 + 0.9f * 330, 1300});
+    robot.Wait(0.9f);
+  }
+  ASSERT_TRUE(robot.Sees("Revive/Tokens"));
+  // The offer waits, and a push that is under way ends meanwhile.
+  robot.Wait(2.5f);
+  robot.Screenshot("cube-fail-revive");
+  EXPECT_NE(robot.Find("Cube")->property("time").toString(), "00:00");
+  const double tokens = Tokens();
+  robot.Tap("Revive/Tokens");
+  robot.Wait(1.5f);
+  EXPECT_EQ(Tokens(), tokens - 200);
+  ASSERT_TRUE(bot.Waiting());
+  bot.Throw();
+
+  robot.Minimise(200);
+  robot.WaitFor("EndPanel");
+  EXPECT_FALSE(robot.Sees("Revive/Tokens"));
+  const int score = Score();
+  EXPECT_GE(robot.Find("Cube")->property("maximumReachedNumber").toInt(), 16);
+  robot.WaitFor("FreeEnd/Score", 10);
+  EXPECT_EQ(robot.TextOf("FreeEnd/Score").toInt(), score);
 }
 
 TEST_F(CubeJourney, TimeRunsOutUnderThePausePanelAndBanksNothing) {
