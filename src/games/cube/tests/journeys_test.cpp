@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/text/terms.h"
+#include "foundation/language/language_manager.h"
 #include "games/cube/tests/cube_bot.h"
 
 namespace cube {
@@ -39,9 +41,13 @@ class CubeJourney : public testing::Test {
 
 TEST_F(CubeJourney, TheFirstPlayTeachesTheThrowTheMoneyAndAFreeBooster) {
   Open(0);
+  engine::terms::SetLanguage("Turkish");
   const double tokens = Tokens();
   robot.Screenshot("cube-onboarding");
   robot.Tap("Onboarding/Close");
+  robot.WaitFor("MoneyPanel");
+  robot.Wait(0.5f);
+  robot.Screenshot("cube-money-panel");
   robot.Tap("MoneyPanel/Close");
   robot.Wait(1);
   EXPECT_TRUE(robot.Sees(robot::Text("02:30")));
@@ -203,13 +209,16 @@ TEST_F(CubeJourney, APaidReviveAddsTimeOnce) {
   EXPECT_EQ(robot.Events().Count(END_EVENT), 1);
 }
 
-TEST_F(CubeJourney, TheBotPlaysAWholeDuel) {
+TEST_F(CubeJourney, TheBotPlaysAWholeDuelInTurkish) {
   robot.StartAsVeteran();
+  using foundation::LanguageManager;
+  LanguageManager::ChangeLanguage(static_cast<int>(LanguageManager::GetAllLanguages().indexOf("Turkish")));
   robot.OpenDuel(GameName::k2048);
   Begin();
   for (int turn = 0; turn < 22; ++turn) bot.Throw();
   robot.Screenshot("cube-play");
   bot.PlayUntil("EndPanel");
+  robot.Wait(2);
   robot.Screenshot("cube-end");
   EXPECT_GT(Score(), 300);
   RecordProperty("score", Score());
