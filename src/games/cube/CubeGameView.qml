@@ -15,6 +15,7 @@ ParentGameManager {
     moneyCanvas: money
     guide: lesson
     settingsButton: hud.pauseButton
+    settingsCanvas: tuning
     gameEndParticle: confetti
 
     onMaximumReachedNumberChanged: banner.play()
@@ -92,6 +93,7 @@ ParentGameManager {
         CubeBadge { anchors.centerIn: parent; size: 320; face: "dollar"; rotation: -8 }
     }
 
+    SettingsCanvasView { id: tuning }
     GameEndCanvas { visible: root.isOver; score: root.score; maximum: root.maximumReachedNumber; onCheered: confetti.play() }
     Confetti { id: confetti }
 }

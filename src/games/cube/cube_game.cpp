@@ -52,6 +52,12 @@ void ParentGameManager::OnStarted() {
     table_->ChooseBooster(booster);
   });
   settingsButton->OnClick.Listen(this, &ParentGameManager::OnSettingsPressed);
+  settingsCanvas->OnResumeButtonClicked.Listen(this, &ParentGameManager::CloseTuning);
+  settingsCanvas->OnSaveButtonClicked.Listen(this, [this](float lerp, float throwPower) {
+    input_.lerp = lerp;
+    throwPower_ = throwPower;
+    CloseTuning();
+  });
 
   engine::input::SetMultiTouch(false);
   engine::input::OnTouch.Listen(this, [this](engine::input::Touch touch) { input_.OnTouch(touch, *table_); });
@@ -152,12 +158,23 @@ void ParentGameManager::GameOver(GameEndStatus status) {
 void ParentGameManager::OnSettingsPressed() {
   if (table_->IsStoppedBy(Stop::Pause) || table_->IsStoppedBy(Stop::End)) return;
   table_->SetStopped(Stop::Pause, true);
+  settingsCanvas->ActivateCanvas(input_.lerp, throwPower_);
   BasePlatformGame::OnSettingsPressed();
   HapticManager::CallHaptic(HapticType::Selection);
 }
 
 void ParentGameManager::OnSettingsCanvasClosed() {
+  OnSettingsClosed.Raise();
   engine::DelayedCall(this, 0.1f, [this] { table_->SetStopped(Stop::Pause, false); });
+}
+
+void ParentGameManager::CloseTuning() {
+  engine::DelayedCall(this, 0.2f, [this] { table_->SetStopped(Stop::Pause, false); });
+  if (!isOver) settingsButton->SetInteractable(true);
+}
+
+void ParentGameManager::ContinueToPlay() {
+  engine::DelayedCall(this, 0.55f, [this] { table_->SetStopped(Stop::Pause, false); });
 }
 
 void ParentGameManager::OnPlatformResumed(float elapsedSeconds) {

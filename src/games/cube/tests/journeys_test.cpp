@@ -187,6 +187,8 @@ TEST_F(CubeJourney, TimeRunsOutUnderThePausePanelAndBanksNothing) {
   bot.Throw();
   robot.Wait(1);
   robot.Tap("Cube/Pause");
+  // The tuning panel stays switched off.
+  EXPECT_FALSE(robot.Sees("Tuning"));
   const int score = Score();
   robot.Minimise(100);
   robot.Tap(REFUSE_REVIVE);
