@@ -158,6 +158,8 @@ void ParentGameManager::GameOver(GameEndStatus status) {
 void ParentGameManager::OnSettingsPressed() {
   if (table_->IsStoppedBy(Stop::Pause) || table_->IsStoppedBy(Stop::End)) return;
   table_->SetStopped(Stop::Pause, true);
+  // Until the pause has been lifted, or a quick second press would be lost.
+  settingsButton->SetInteractable(false);
   settingsCanvas->ActivateCanvas(input_.lerp, throwPower_);
   BasePlatformGame::OnSettingsPressed();
   HapticManager::CallHaptic(HapticType::Selection);
@@ -165,16 +167,20 @@ void ParentGameManager::OnSettingsPressed() {
 
 void ParentGameManager::OnSettingsCanvasClosed() {
   OnSettingsClosed.Raise();
-  engine::DelayedCall(this, 0.1f, [this] { table_->SetStopped(Stop::Pause, false); });
+  engine::DelayedCall(this, 0.1f, [this] { LiftPause(); });
 }
 
 void ParentGameManager::CloseTuning() {
-  engine::DelayedCall(this, 0.2f, [this] { table_->SetStopped(Stop::Pause, false); });
+  engine::DelayedCall(this, 0.2f, [this] { LiftPause(); });
+}
+
+void ParentGameManager::LiftPause() {
+  table_->SetStopped(Stop::Pause, false);
   if (!isOver) settingsButton->SetInteractable(true);
 }
 
 void ParentGameManager::ContinueToPlay() {
-  engine::DelayedCall(this, 0.55f, [this] { table_->SetStopped(Stop::Pause, false); });
+  engine::DelayedCall(this, 0.55f, [this] { LiftPause(); });
 }
 
 void ParentGameManager::OnPlatformResumed(float elapsedSeconds) {

@@ -55,6 +55,7 @@ class ParentGameManager : public platform::BasePlatformGame {
  private:
   engine::Routine StartGame(bool isFirstGame);
   void CloseTuning();
+  void LiftPause();
   void CountdownTime(float seconds);
   void OnEffect(Effect effect, QVector3D point, int number);
   engine::Routine FillStreakBar();

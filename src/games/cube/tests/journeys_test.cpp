@@ -115,6 +115,31 @@ TEST_F(CubeJourney, ABoosterIsChargedWhenItIsUsedAndQuittingEndsTheRoundOnce) {
   EXPECT_EQ(robot.Events().Last(END_EVENT).Get<int>("dice_throw"), 2);
 }
 
+TEST_F(CubeJourney, PausingAndMinimisingTwiceInARowResumeTheRoundOnceEach) {
+  Open(3);
+  bot.Throw();
+  const QString time = robot.Find("Cube")->property("time").toString();
+  robot.Minimise(3);
+  robot.Minimise(3);
+  // Time away is taken off, and play goes on.
+  EXPECT_LT(robot.Find("Cube")->property("time").toString(), time);
+  for (int pause = 0; pause < 2; ++pause) {
+    robot.Tap("Cube/Pause");
+    robot.Tap("PausePanel/Continue");
+  }
+  robot.Wait(0.5f);
+  ASSERT_TRUE(bot.Waiting());
+  bot.Throw();
+  robot.Tap("Cube/Pause");
+  robot.Minimise(3);
+  robot.Tap("PausePanel/Exit");
+  robot.Wait(5);
+  ASSERT_EQ(robot.Events().Count(END_EVENT), 1);
+  EXPECT_EQ(robot.Events().Last(END_EVENT).Get<int>("dice_throw"), 2);
+  robot.LeaveGameEnd();
+  EXPECT_FALSE(robot.IsInGame());
+}
+
 TEST_F(CubeJourney, LeavingBeforeTheFirstThrowReportsNoTime) {
   Open(3);
   robot.Minimise(5);
