@@ -80,6 +80,7 @@ class Table {
   void StepCube(Cube& cube);
   void StepPusher();
   void CheckEndLine();
+  Cube& AddToPool();
   void ReturnToPool(Cube& cube);
   void HandOutLater(float seconds, int differentPoolCount);
   void HandOut();
