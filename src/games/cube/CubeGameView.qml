@@ -35,7 +35,18 @@ ParentGameManager {
         }
     }
 
-    GameHud { id: hud; score: root.score; time: root.time; urgent: root.isTimeShort; color: Theme.info }
+    GameHud {
+        id: hud
+
+        score: root.score
+        time: root.time
+        urgent: root.isTimeShort
+        color: Theme.info
+        // The clock waits for the first throw.
+        timeStat.opacity: root.isClockRunning ? 1 : 0.45
+
+        Behavior on timeStat.opacity { NumberAnimation { duration: 1000 } }
+    }
 
     ProgressBar {
         objectName: "Streak"

@@ -94,7 +94,8 @@ void ParentGameManager::CountdownTime(float seconds) {
   time = engine::MinutesText(clock_->WholeSeconds());
   // The pause panel does not stop the clock.
   const bool counts = table_->IsGamePlaying() || table_->IsStoppedBy(Stop::Pause);
-  if (!counts || table_->diceCount == 0 || table_->IsStoppedBy(Stop::End)) return;
+  isClockRunning = table_->diceCount > 0;
+  if (!counts || !isClockRunning || table_->IsStoppedBy(Stop::End)) return;
 
   if (clock_->Advance(seconds)) {
     engine::log::Info("TimeEnded");

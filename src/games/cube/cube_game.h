@@ -31,6 +31,7 @@ class ParentGameManager : public platform::BasePlatformGame {
 
   SHOWN(QString, time)  // empty in a round without a clock
   SHOWN(bool, isTimeShort)
+  SHOWN(bool, isClockRunning)  // from the first throw on
   SHOWN(bool, showsStreak)
   SHOWN(float, streak)
   SHOWN(int, maximumReachedNumber, 16)
