@@ -4,6 +4,7 @@
 
 #include "engine/text/terms.h"
 #include "foundation/language/language_manager.h"
+#include "foundation/preferences/player_prefs_manager.h"
 #include "games/cube/tests/cube_bot.h"
 
 namespace cube {
@@ -79,6 +80,38 @@ TEST_F(CubeJourney, TheFirstPlayTeachesTheThrowTheMoneyAndAFreeBooster) {
   bot.Throw();
   robot.Wait(2);
   EXPECT_TRUE(robot.CanTap("Booster3"));
+}
+
+TEST_F(CubeJourney, AfterOnlyTheFirstLessonTheBombAndTheSweeperAreTaughtForFree) {
+  robot.beforeStart = [] {
+    foundation::PlayerPrefsManager::SetGameTutorialAndOneBoosterTutorialDone(GameName::k2048, false);
+  };
+  Open(0);
+  EXPECT_FALSE(robot.Sees("Onboarding"));
+  const double tokens = Tokens();
+  for (int turn = 0; turn < 60 && !robot.Sees("Lesson"); ++turn) {
+    robot.TapAt({540, 1300});
+    robot.Wait(1.2f);
+  }
+  robot.Wait(2);
+  EXPECT_FALSE(robot.CanTap("Booster3"));
+  robot.Tap("Booster2");
+  robot.Wait(1.5f);
+  ASSERT_TRUE(bot.Waiting());
+  EXPECT_EQ(*bot.Waiting()->face, "bomb");
+  bot.Throw();
+
+  // The sweeper's lesson comes with the fourth cube after that.
+  for (int turn = 0; turn < 12 && !robot.Sees("Lesson"); ++turn) bot.Throw();
+  ASSERT_TRUE(robot.Sees("Lesson"));
+  robot.Wait(2);
+  robot.Screenshot("cube-sweeper-lesson");
+  robot.Tap("Booster3");
+  robot.Wait(1);
+  robot.Drag({540, 1300}, {540, 1300});
+  robot.Wait(3);
+  EXPECT_EQ(Tokens(), tokens);
+  EXPECT_TRUE(foundation::PlayerPrefsManager::IsGameTutorialDone(GameName::k2048));
 }
 
 TEST_F(CubeJourney, ABoosterIsChargedWhenItIsUsedAndQuittingEndsTheRoundOnce) {
