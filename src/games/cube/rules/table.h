@@ -18,7 +18,21 @@ enum class Booster { Mergy = 1, Bomb, LaneCleaner };
 // Play goes on only while there is none of these.
 enum class Stop { StartPanel, Onboarding, Lesson, Pause, BombPreparation, End };
 // What happened at a point of the table, for the sound and the picture.
-enum class Effect { Release, Merge, MergyMerge, Obstacle, Dollar, Explosion, Blasted, Cleaned, Swap, Push };
+enum class Effect {
+  Release,
+  Merge,
+  MergyMerge,
+  Obstacle,
+  Dollar,
+  Explosion,
+  Blasted,
+  Cleaned,
+  // The waiting cube is replaced, or turned into a booster.
+  Swap,
+  BombChoice,
+  CleanerChoice,
+  Push
+};
 
 struct LaneCleanerBooster {
   enum class Phase { Away, Morphing, Growing, Ready, Sweeping, Ending };

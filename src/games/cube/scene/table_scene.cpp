@@ -33,6 +33,8 @@ const std::map<Effect, EffectLook> EFFECTS{
     {Effect::Blasted, {nullptr, "merge"}},
     {Effect::Cleaned, {nullptr, "clean"}},
     {Effect::Swap, {nullptr, "mergy"}},
+    {Effect::BombChoice, {nullptr, "bombChoice"}},
+    {Effect::CleanerChoice, {nullptr, "cleanerChoice"}},
     {Effect::Push, {"Cube/new_dice_coming"}},
 };
 
