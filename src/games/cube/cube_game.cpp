@@ -107,7 +107,7 @@ void ParentGameManager::CountdownTime(float seconds) {
 }
 
 void ParentGameManager::OnEffect(Effect effect, QVector3D point, int number) {
-  scene->PlayEffect(effect, point, number);
+  scene->PlayEffect(effect, point, number, table_->streak);
   if (effect == Effect::Dollar) {
     engine::log::Info("<b><color=cyan>Player Gained MONEY!</color></b>");
     ConditionalRewardManager::EarnConditionalReward(

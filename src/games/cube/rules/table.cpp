@@ -153,7 +153,7 @@ Cube& Table::SpawnMergedCube(int number, QVector3D point) {
 void Table::ReturnToPool(Cube& cube) {
   if (!cube.IsActive()) return;
   const bool scores = IsGamePlaying() || (IsStoppedBy(Stop::Pause) && !IsStoppedBy(Stop::End));
-  if (scores && !cube.IsDollarCube()) score += cube.number;
+  if (scores && !cube.IsDollarCube()) score += cube.number * streak;
   if (&cube == selectedCube_) selectedCube_ = nullptr;
   // One that goes before its first hit has not called the next yet.
   if (cube.isSelected) HandOutLater(0.6f, maxCubeNumberToSpawn_);

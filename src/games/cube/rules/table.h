@@ -76,6 +76,8 @@ class Table {
   bool HasSettledCubeBefore(float z) const;
 
   int score = 0;
+  // Points and labels are multiplied by it. Nothing raises it above 1.
+  int streak = 1;
   int maximumReachedNumber = 16;
   int mergeCount = 0;
   int diceCount = 0;
