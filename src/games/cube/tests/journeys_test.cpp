@@ -34,6 +34,7 @@ class CubeJourney : public testing::Test {
 
   double Tokens() { return robot.Server().Wallet().zinto.ToDouble(); }
   int Score() { return robot.Find("Cube")->property("score").toInt(); }
+  bool IsLocked(const char* button) { return robot.Find(button)->property("isLocked").toBool(); }
   std::vector<CubeLook*> Looks() { return qobject_cast<TableScene*>(robot.Find("Cube/Table"))->Looks(); }
 
   robot::Robot robot;
@@ -44,6 +45,13 @@ TEST_F(CubeJourney, TheFirstPlayTeachesTheThrowTheMoneyAndAFreeBooster) {
   Open(0);
   engine::terms::SetLanguage("Turkish");
   const double tokens = Tokens();
+  QStringList lying;
+  for (const CubeLook* look : Looks()) {
+    if (!(*look->face).isEmpty() && !*look->isWaiting) lying << look->face;
+  }
+  EXPECT_EQ(lying, QStringList({"4", "2", "8"}));
+  ASSERT_TRUE(bot.Waiting());
+  EXPECT_EQ(*bot.Waiting()->face, "2");
   robot.Screenshot("cube-onboarding");
   robot.Tap("Onboarding/Close");
   robot.WaitFor("MoneyPanel");
@@ -55,6 +63,13 @@ TEST_F(CubeJourney, TheFirstPlayTeachesTheThrowTheMoneyAndAFreeBooster) {
   robot.TapAt({540, 1300});
   robot.Wait(0.5f);
   EXPECT_EQ(Score(), 4);
+  robot.Wait(2);
+  ASSERT_TRUE(bot.Waiting());
+  EXPECT_TRUE(QStringList({"2", "4", "8"}).contains(*bot.Waiting()->face));
+  // The bar has come, locked.
+  EXPECT_TRUE(robot.Sees("Booster1"));
+  EXPECT_TRUE(IsLocked("Booster1"));
+  EXPECT_NE(robot.Find("Cube")->property("time").toString(), "02:30");
 
   // Throwing blindly down one lane brings the pile to the lesson's border soonest.
   for (int turn = 0; turn < 60 && !robot.Sees("Lesson"); ++turn) {
@@ -79,7 +94,7 @@ TEST_F(CubeJourney, TheFirstPlayTeachesTheThrowTheMoneyAndAFreeBooster) {
   EXPECT_FALSE(robot.Sees("Onboarding"));
   bot.Throw();
   robot.Wait(2);
-  EXPECT_TRUE(robot.CanTap("Booster3"));
+  EXPECT_FALSE(IsLocked("Booster3"));
 }
 
 TEST_F(CubeJourney, AfterOnlyTheFirstLessonTheBombAndTheSweeperAreTaughtForFree) {
@@ -94,7 +109,7 @@ TEST_F(CubeJourney, AfterOnlyTheFirstLessonTheBombAndTheSweeperAreTaughtForFree)
     robot.Wait(1.2f);
   }
   robot.Wait(2);
-  EXPECT_FALSE(robot.CanTap("Booster3"));
+  EXPECT_TRUE(IsLocked("Booster3"));
   robot.Tap("Booster2");
   robot.Wait(1.5f);
   ASSERT_TRUE(bot.Waiting());
