@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <cmath>
 
 #include "engine/text/terms.h"
@@ -267,8 +268,11 @@ TEST_F(CubeJourney, TimeRunsOutUnderThePausePanelAndBanksNothing) {
   robot.Tap(REFUSE_REVIVE);
   robot.WaitFor("EndPanel");
   EXPECT_EQ(Score(), score);
+  // Leaving from the pause panel, still open while the end waits to be handed over, ends nothing a second time.
+  if (robot.CanTap("PausePanel/Exit")) robot.Tap("PausePanel/Exit");
   robot.Wait(6);
   EXPECT_FALSE(robot.IsInGame());
+  EXPECT_EQ(robot.Events().Names().filter(QRegularExpression("k2048_end$")).size(), 1);
 }
 
 TEST_F(CubeJourney, APaidReviveAddsTimeOnce) {
