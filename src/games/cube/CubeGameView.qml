@@ -15,6 +15,7 @@ ParentGameManager {
     moneyCanvas: money
     guide: lesson
     settingsButton: hud.pauseButton
+    settingsCanvas: tuning
     gameEndParticle: confetti
 
     onMaximumReachedNumberChanged: banner.play()
@@ -34,7 +35,18 @@ ParentGameManager {
         }
     }
 
-    GameHud { id: hud; score: root.score; time: root.time; urgent: root.isTimeShort; color: Theme.info }
+    GameHud {
+        id: hud
+
+        score: root.score
+        time: root.time
+        urgent: root.isTimeShort
+        color: Theme.info
+        // The clock waits for the first throw.
+        timeStat.opacity: root.isClockRunning ? 1 : 0.45
+
+        Behavior on timeStat.opacity { NumberAnimation { duration: 1000 } }
+    }
 
     ProgressBar {
         objectName: "Streak"
@@ -92,6 +104,7 @@ ParentGameManager {
         CubeBadge { anchors.centerIn: parent; size: 320; face: "dollar"; rotation: -8 }
     }
 
+    SettingsCanvasView { id: tuning }
     GameEndCanvas { visible: root.isOver; score: root.score; maximum: root.maximumReachedNumber; onCheered: confetti.play() }
     Confetti { id: confetti }
 }

@@ -2,8 +2,10 @@
 
 #include "audio/sounds.h"
 #include "backend/sign_in/backend_manager.h"
+#include "engine/core/log.h"
 #include "engine/scene/items.h"
 #include "engine/text/date_text.h"
+#include "engine/text/number_text.h"
 #include "engine/time/clock.h"
 #include "foundation/haptics/haptic_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
@@ -34,14 +36,28 @@ void ParentGameManager::OnStarted() {
   table_.emplace(engine::PlayRandom(), isFirstGame);
   table_->OnEffect.Listen(this, &ParentGameManager::OnEffect);
   table_->OnMaximumNumberReach.Listen(this, [this](int number) { maximumReachedNumber = number; });
-  table_->OnEndLineCrossed.Listen(this, [this] { OfferRevive(GameEndStatus::fail); });
+  table_->OnEndLineCrossed.Listen(this, [this] {
+    engine::log::Info("GameFinishedWithTrigger True");
+    OfferRevive(GameEndStatus::fail);
+  });
   table_->OnBoosterActuallyUsed.Listen(boosterManager.data(), &CubeBoosterManager::OnBoosterActuallyUsed);
   table_->OnActivateCube.Listen(this, [this] { ++cubesHandedOut_; });
   table_->OnThrow.Listen(this, [this] {
     table_->diceCount == 1 ? boosterManager->GameStartActivateBoosters() : boosterManager->ActivateCheckBoosters();
   });
-  boosterManager->OnBoosterClick.Listen(this, [this](Booster booster) { table_->ChooseBooster(booster); });
+  boosterManager->OnBoosterClick.Listen(this, [this](Booster booster) {
+    engine::log::Info("BoosterClicked");
+    engine::log::Info(
+        engine::Format("Booster data used, game type: {0}, dif: Tier{1}Booster", "k2048", static_cast<int>(booster)));
+    table_->ChooseBooster(booster);
+  });
   settingsButton->OnClick.Listen(this, &ParentGameManager::OnSettingsPressed);
+  settingsCanvas->OnResumeButtonClicked.Listen(this, &ParentGameManager::CloseTuning);
+  settingsCanvas->OnSaveButtonClicked.Listen(this, [this](float lerp, float throwPower) {
+    input_.lerp = lerp;
+    throwPower_ = throwPower;
+    CloseTuning();
+  });
 
   engine::input::SetMultiTouch(false);
   engine::input::OnTouch.Listen(this, [this](engine::input::Touch touch) { input_.OnTouch(touch, *table_); });
@@ -78,17 +94,22 @@ void ParentGameManager::CountdownTime(float seconds) {
   time = engine::MinutesText(clock_->WholeSeconds());
   // The pause panel does not stop the clock.
   const bool counts = table_->IsGamePlaying() || table_->IsStoppedBy(Stop::Pause);
-  if (!counts || table_->diceCount == 0 || table_->IsStoppedBy(Stop::End)) return;
+  isClockRunning = table_->diceCount > 0;
+  if (!counts || !isClockRunning || table_->IsStoppedBy(Stop::End)) return;
 
-  if (clock_->Advance(seconds)) OfferRevive(GameEndStatus::timeover);
+  if (clock_->Advance(seconds)) {
+    engine::log::Info("TimeEnded");
+    OfferRevive(GameEndStatus::timeover);
+  }
   if (isTimeShort || clock_->Remaining() > timeAlertStartTime) return;
   isTimeShort = true;
   audio::Sound("Cube/countdown").Play();
 }
 
 void ParentGameManager::OnEffect(Effect effect, QVector3D point, int number) {
-  scene->PlayEffect(effect, point, number);
+  scene->PlayEffect(effect, point, number, table_->streak);
   if (effect == Effect::Dollar) {
+    engine::log::Info("<b><color=cyan>Player Gained MONEY!</color></b>");
     ConditionalRewardManager::EarnConditionalReward(
         GAME, 0,
         {.particleSpawnPosition = engine::ToCanvas(scene, scene->Project(point)),
@@ -114,6 +135,7 @@ engine::Routine ParentGameManager::OfferRevive(GameEndStatus status) {
     co_return;
   }
 
+  if (isTimeOver) engine::log::Info("TriggerGameOver ");
   if (!isTimeOver) table_->ReturnSelectedCube();
   Play(gameEndParticle);
   co_await Seconds(isTimeOver ? 0.5f : countdownTime);
@@ -122,6 +144,7 @@ engine::Routine ParentGameManager::OfferRevive(GameEndStatus status) {
 
 void ParentGameManager::GameOver(GameEndStatus status) {
   if (std::exchange(isHandedOver_, true)) return;
+  engine::log::Info("GameOver");
   HapticManager::CallHaptic(HapticType::Failure);
   audio::Sound("Cube/game_over").Play();
   table_->GameOver();
@@ -136,12 +159,29 @@ void ParentGameManager::GameOver(GameEndStatus status) {
 void ParentGameManager::OnSettingsPressed() {
   if (table_->IsStoppedBy(Stop::Pause) || table_->IsStoppedBy(Stop::End)) return;
   table_->SetStopped(Stop::Pause, true);
+  // Until the pause has been lifted, or a quick second press would be lost.
+  settingsButton->SetInteractable(false);
+  settingsCanvas->ActivateCanvas(input_.lerp, throwPower_);
   BasePlatformGame::OnSettingsPressed();
   HapticManager::CallHaptic(HapticType::Selection);
 }
 
 void ParentGameManager::OnSettingsCanvasClosed() {
-  engine::DelayedCall(this, 0.1f, [this] { table_->SetStopped(Stop::Pause, false); });
+  OnSettingsClosed.Raise();
+  engine::DelayedCall(this, 0.1f, [this] { LiftPause(); });
+}
+
+void ParentGameManager::CloseTuning() {
+  engine::DelayedCall(this, 0.2f, [this] { LiftPause(); });
+}
+
+void ParentGameManager::LiftPause() {
+  table_->SetStopped(Stop::Pause, false);
+  if (!isOver) settingsButton->SetInteractable(true);
+}
+
+void ParentGameManager::ContinueToPlay() {
+  engine::DelayedCall(this, 0.55f, [this] { LiftPause(); });
 }
 
 void ParentGameManager::OnPlatformResumed(float elapsedSeconds) {

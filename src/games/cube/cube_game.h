@@ -1,6 +1,7 @@
 #pragma once
 
 #include "games/cube/hud/booster_manager.h"
+#include "games/cube/hud/settings_canvas.h"
 #include "games/cube/hud/tap_panel.h"
 #include "games/cube/rules/streak_controller.h"
 #include "games/cube/scene/input_manager.h"
@@ -22,6 +23,7 @@ class ParentGameManager : public platform::BasePlatformGame {
   AUTHORED(cube::TapPanel*, moneyCanvas)
   AUTHORED(platform::TutorialGuide*, guide)
   AUTHORED(ui::Button*, settingsButton)
+  AUTHORED(cube::SettingsCanvas*, settingsCanvas)
   AUTHORED(QObject*, gameEndParticle)
   TUNED(float, timeAlertStartTime, 10)
   TUNED(float, countdownTime, 1)
@@ -29,6 +31,7 @@ class ParentGameManager : public platform::BasePlatformGame {
 
   SHOWN(QString, time)  // empty in a round without a clock
   SHOWN(bool, isTimeShort)
+  SHOWN(bool, isClockRunning)  // from the first throw on
   SHOWN(bool, showsStreak)
   SHOWN(float, streak)
   SHOWN(int, maximumReachedNumber, 16)
@@ -36,6 +39,11 @@ class ParentGameManager : public platform::BasePlatformGame {
 
  public:
   void OnSettingsPressed() override;
+  // Play goes on, also under the pause panel. Nothing calls it.
+  void ContinueToPlay();
+
+  // Nothing listens.
+  engine::Event<> OnSettingsClosed;
 
  protected:
   void OnStarted() override;
@@ -47,6 +55,8 @@ class ParentGameManager : public platform::BasePlatformGame {
 
  private:
   engine::Routine StartGame(bool isFirstGame);
+  void CloseTuning();
+  void LiftPause();
   void CountdownTime(float seconds);
   void OnEffect(Effect effect, QVector3D point, int number);
   engine::Routine FillStreakBar();
@@ -63,6 +73,8 @@ class ParentGameManager : public platform::BasePlatformGame {
   StreakController streakController_;
   std::optional<platform::Countdown> clock_;
   float totalGameTime_ = 0;
+  // Only the tuning panel shows and edits it.
+  float throwPower_ = 12;
   int cubesHandedOut_ = 0;
   bool isHandedOver_ = false;
 };

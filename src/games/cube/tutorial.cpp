@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "games/cube/cube_game.h"
@@ -18,7 +19,9 @@ engine::Routine ParentGameManager::Onboard() {
   for (TapPanel* panel : {onboardingCanvas.data(), moneyCanvas.data()}) {
     co_await Until([this] { return table_->IsGamePlaying(); });
     table_->SetStopped(Stop::Onboarding, true);
+    engine::log::Info("2048 On Boarding Canvas activated!");
     co_await panel->Show();
+    engine::log::Info("2048 On Boarding, close button action");
     co_await Seconds(0.2f);
     table_->SetStopped(Stop::Onboarding, false);
     co_await Seconds(1.8f);

@@ -53,12 +53,11 @@ void Table::ApplyRequests() {
       cube.body.SetRound(true);
       SetStopped(Stop::BombPreparation, true);
       untilBombReady_.Start(BOMB_PREPARATION);
-      break;
+      return OnEffect.Raise(Effect::BombChoice, cube.Position(), 0);
     case Booster::LaneCleaner:
       SetCleanerPhase(Phase::Morphing);
-      break;
+      return OnEffect.Raise(Effect::CleanerChoice, cube.Position(), 0);
   }
-  OnEffect.Raise(Effect::Swap, cube.Position(), 0);
 }
 
 void Table::SwapSelectedCube() {

@@ -24,6 +24,7 @@ constexpr std::array<QVector3D, 3> STARTING_PLACES{{{-0.8f, REST_Y, 4.3f}, {0, R
 constexpr std::array FIRST_PLAY_NUMBERS{4, 2, 8};
 constexpr std::array NEW_ROW_XS{-0.96f, -0.32f, 0.32f, 0.96f};
 constexpr float NEW_ROW_Z = FAR_Z - 0.28f;
+constexpr size_t POOL_START = 48;
 
 }  // namespace
 
@@ -43,6 +44,8 @@ Table::Table(engine::Random& random, bool isFirstPlay)
   addSlab({0, 0, FAR_Z + THICK / 2}, 0.1f, OBSTACLE_TAG);
   for (const float side : {-1.f, 1.f}) addSlab({side * (HALF_WIDTH + THICK / 2), 0, 0}, 0.1f, OBSTACLE_TAG);
 
+  // Enough for a full table, so that play makes none.
+  while (cubes_.size() < POOL_START) AddToPool();
   for (size_t index = 0; index < STARTING_PLACES.size(); ++index) {
     Cube& cube = SpawnMergedCube(isFirstPlay ? FIRST_PLAY_NUMBERS[index] : DrawNumber(4), STARTING_PLACES[index]);
     cube.canMerge = true;
@@ -125,18 +128,21 @@ void Table::SetStopped(Stop reason, bool isStopped) {
   }
 }
 
+Cube& Table::AddToPool() {
+  Cube& cube = cubes_.emplace_back(world_, engine::physics3d::BodyOptions{.motion = Motion::Dynamic,
+                                                                          .size = {CUBE_SIZE, CUBE_SIZE, CUBE_SIZE},
+                                                                          .bounciness = 0.3f,
+                                                                          .friction = 0.35f,
+                                                                          .drag = 0.25f,
+                                                                          .angularDrag = 0.3f,
+                                                                          .tag = static_cast<int>(cubes_.size())});
+  cube.body.SetSimulated(false);
+  return cube;
+}
+
 Cube& Table::SpawnMergedCube(int number, QVector3D point) {
   const auto pooled = std::ranges::find(cubes_, 0, &Cube::number);
-  Cube& cube =
-      pooled != cubes_.end()
-          ? *pooled
-          : cubes_.emplace_back(world_, engine::physics3d::BodyOptions{.motion = Motion::Dynamic,
-                                                                       .size = {CUBE_SIZE, CUBE_SIZE, CUBE_SIZE},
-                                                                       .bounciness = 0.3f,
-                                                                       .friction = 0.35f,
-                                                                       .drag = 0.25f,
-                                                                       .angularDrag = 0.3f,
-                                                                       .tag = static_cast<int>(cubes_.size())});
+  Cube& cube = pooled != cubes_.end() ? *pooled : AddToPool();
   cube.number = number;
   cube.body.SetPosition(point);
   cube.body.SetRotation({});
@@ -147,7 +153,7 @@ Cube& Table::SpawnMergedCube(int number, QVector3D point) {
 void Table::ReturnToPool(Cube& cube) {
   if (!cube.IsActive()) return;
   const bool scores = IsGamePlaying() || (IsStoppedBy(Stop::Pause) && !IsStoppedBy(Stop::End));
-  if (scores && !cube.IsDollarCube()) score += cube.number;
+  if (scores && !cube.IsDollarCube()) score += cube.number * streak;
   if (&cube == selectedCube_) selectedCube_ = nullptr;
   // One that goes before its first hit has not called the next yet.
   if (cube.isSelected) HandOutLater(0.6f, maxCubeNumberToSpawn_);

@@ -18,7 +18,21 @@ enum class Booster { Mergy = 1, Bomb, LaneCleaner };
 // Play goes on only while there is none of these.
 enum class Stop { StartPanel, Onboarding, Lesson, Pause, BombPreparation, End };
 // What happened at a point of the table, for the sound and the picture.
-enum class Effect { Release, Merge, MergyMerge, Obstacle, Dollar, Explosion, Blasted, Cleaned, Swap, Push };
+enum class Effect {
+  Release,
+  Merge,
+  MergyMerge,
+  Obstacle,
+  Dollar,
+  Explosion,
+  Blasted,
+  Cleaned,
+  // The waiting cube is replaced, or turned into a booster.
+  Swap,
+  BombChoice,
+  CleanerChoice,
+  Push
+};
 
 struct LaneCleanerBooster {
   enum class Phase { Away, Morphing, Growing, Ready, Sweeping, Ending };
@@ -62,6 +76,8 @@ class Table {
   bool HasSettledCubeBefore(float z) const;
 
   int score = 0;
+  // Points and labels are multiplied by it. Nothing raises it above 1.
+  int streak = 1;
   int maximumReachedNumber = 16;
   int mergeCount = 0;
   int diceCount = 0;
@@ -80,6 +96,7 @@ class Table {
   void StepCube(Cube& cube);
   void StepPusher();
   void CheckEndLine();
+  Cube& AddToPool();
   void ReturnToPool(Cube& cube);
   void HandOutLater(float seconds, int differentPoolCount);
   void HandOut();

@@ -19,7 +19,10 @@ TableScene {
     labels: popups
 
     onBurst: (kind, place) => {
-        const effect = { merge: merge, mergy: mergy, dollar: dollar, clean: clean, explosion: explosion }[kind]
+        const effect = {
+            merge: merge, mergy: mergy, dollar: dollar, clean: clean, explosion: explosion,
+            bombChoice: bombChoice, cleanerChoice: cleanerChoice
+        }[kind]
         effect.x = place.x
         effect.y = place.y
         effect.play()
@@ -213,5 +216,7 @@ TableScene {
     Burst { id: dollar; color: Theme.money; size: 72 }
     Burst { id: clean; color: Theme.teal; count: 14 }
     Burst { id: explosion; color: Theme.orange; count: 50; size: 130; speed: 900 }
+    Burst { id: bombChoice; color: Theme.orange; size: 72 }
+    Burst { id: cleanerChoice; color: Theme.teal; size: 72 }
     ScorePopups { id: popups; anchors.fill: parent }
 }

@@ -7,7 +7,6 @@ namespace {
 
 // World units to one unit of the canvas. With the smoothing, the cube keeps up with the finger.
 constexpr float DRAG_MULTIPLIER = 0.014f;
-constexpr float LERP = 13;
 constexpr float TAP_TIME = 0.25f;
 constexpr float BOMB_TILT = 15;
 
@@ -39,7 +38,7 @@ void InputManager::Update(Table& table, float seconds) {
   if (pause_ > 0 || !table.CanAim()) return;
   const float x = table.AimX();
   // The aim is left unclamped, so that the cube reaches the side rather than creeping up to it.
-  if (motion != 0) table.SetAimX(x + motion * DRAG_MULTIPLIER * std::min(seconds * LERP, 1.f));
+  if (motion != 0) table.SetAimX(x + motion * DRAG_MULTIPLIER * std::min(seconds * lerp, 1.f));
   if (!isLifted) return;
   table.Release();
   pause_ = TAP_TIME;

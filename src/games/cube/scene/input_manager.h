@@ -14,6 +14,9 @@ class InputManager {
   // In degrees, the way the finger moves.
   float BombTilt() const { return bombTilt_; }
 
+  // How fast the cube follows the finger, per second.
+  float lerp = 13;
+
  private:
   bool isHeld_ = false;
   bool isLifted_ = false;

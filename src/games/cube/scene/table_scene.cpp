@@ -33,6 +33,8 @@ const std::map<Effect, EffectLook> EFFECTS{
     {Effect::Blasted, {nullptr, "merge"}},
     {Effect::Cleaned, {nullptr, "clean"}},
     {Effect::Swap, {nullptr, "mergy"}},
+    {Effect::BombChoice, {nullptr, "bombChoice"}},
+    {Effect::CleanerChoice, {nullptr, "cleanerChoice"}},
     {Effect::Push, {"Cube/new_dice_coming"}},
 };
 
@@ -82,12 +84,14 @@ void TableScene::Show(const Table& table) {
   isPileNear = table.HasSettledCubeBefore(WARNING_Z);
 }
 
-void TableScene::PlayEffect(Effect effect, QVector3D point, int number) {
+void TableScene::PlayEffect(Effect effect, QVector3D point, int number, int streak) {
   const EffectLook& look = EFFECTS.at(effect);
   if (look.sound) audio::Sound(look.sound).Play();
   if (look.haptic) foundation::HapticManager::CallHaptic(*look.haptic);
   if (look.burst) Q_EMIT burst(look.burst, Project(point));
-  if (number > 0 && effect != Effect::Dollar) labels->ShowPoints(number, engine::ToCanvas(this, Project(point)));
+  if (number <= 0 || effect == Effect::Dollar) return;
+  const QString text = streak > 1 ? QString("+%1x%2").arg(streak).arg(number) : QString("+%1").arg(number);
+  labels->Show(text, engine::ToCanvas(this, Project(point)));
 }
 
 QPointF TableScene::placeOf(QVector3D drawnPoint) const {

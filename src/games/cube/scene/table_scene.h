@@ -54,7 +54,7 @@ class TableScene : public engine::Component {
   TableScene();
 
   void Show(const Table& table);
-  void PlayEffect(Effect effect, QVector3D point, int number);
+  void PlayEffect(Effect effect, QVector3D point, int number, int streak = 1);
 
   // Where a point of the table lies on this item.
   QPointF Project(QVector3D point) const { return placeOf({point.x(), point.y(), -point.z()}); }

@@ -34,6 +34,20 @@ class Bot {
     robot_.Wait(1);
   }
 
+  // Down the lane whose first cube is nearest, so that it hits something soon.
+  void ThrowAtPile() {
+    float x = 0;
+    float nearest = -layout::FAR_Z;
+    for (float lane = -1; lane < 1.1f; lane += 0.25f) {
+      const CubeLook* first = FirstIn(lane);
+      if (!first || (*first->position).z() <= nearest) continue;
+      nearest = (*first->position).z();
+      x = lane;
+    }
+    robot_.Drag({540, 1300}, {540 + x * 330, 1300});
+    robot_.Wait(1);
+  }
+
   void PlayUntil(const robot::Target& target) {
     for (int turn = 0; !robot_.Sees(target); ++turn) {
       if (turn > 250) robot_.Fail("the round went on for ever");
