@@ -193,6 +193,18 @@ TEST_F(TournamentEntry, ARefusalOpensNothingAndGivesInputBack) {
   EXPECT_TRUE(rig.Sees("InfoPopup"));
 }
 
+TEST_F(TournamentEntry, AGameThatCannotBeBuiltTakesNoFee) {
+  rig.SetWallet({.zinto = 50});
+  rig.game->gameTemplate = "Probe/Missing";
+  button->ActivateButton(rig.TournamentPaidIn(TransactionCurrency::Zinto));
+  rig.Tap("TournamentPlayButton");
+  rig.DismissInfoPopup();
+  EXPECT_FALSE(rig.TakeFaults().isEmpty());
+  EXPECT_EQ(rig.RequestsTo(REGISTER), 0);
+  EXPECT_EQ(rig.Server().Wallet().zinto, 50);
+  EXPECT_TRUE(rig.IsInputOn() && !rig.Sees("Busy") && !Sessions::IsSessionOpen());
+}
+
 TEST_F(TournamentEntry, APaidEntryIsPlayedEvenIfItsButtonHasGone) {
   button->ActivateButton(rig.TournamentPaidIn(TransactionCurrency::Zinto));
   rig.Server().Force(REGISTER, Fault::HoldAnswer());

@@ -39,6 +39,7 @@ void PrepareWordsForGames(const QStringList& words) {
 }
 
 engine::Task<> Download(Language language, int version) {
+  engine::log::Info("Requestionnnn");
   const QString code = language.code.toLower();
   engine::log::Info("Requestionnnn, language: " + code);
   const auto answer = co_await backend::CorvaneClientApi::GetWordPool({code});
