@@ -146,8 +146,8 @@ void Monkey::Misbehave() {
   // Now and then a person must answer the stand-in's sheet, which the monkey may or may not do.
   using sdk::local::AdAnswer;
   using sdk::local::StoreAnswer;
-  services.ads.prompt.automatic = random_.Pick(std::vector<std::optional<AdAnswer>>{
-      std::nullopt, AdAnswer::Watched, AdAnswer::Watched, AdAnswer::Abandoned});
+  services.ads.prompt.automatic = random_.Pick(
+      std::vector<std::optional<AdAnswer>>{std::nullopt, AdAnswer::Watched, AdAnswer::Watched, AdAnswer::Abandoned});
   services.store.prompt.automatic = random_.Pick(std::vector<std::optional<StoreAnswer>>{
       std::nullopt, StoreAnswer::Buy, StoreAnswer::Cancel, StoreAnswer::Decline});
 }
@@ -173,10 +173,11 @@ void Monkey::ReadTraffic() {
   for (const server::LoggedRequest& request : robot_.Server().Requests()) {
     if (request.status == 0 || !read_.insert(request.number).second || !IsApplied(request)) continue;
     const auto type = request.fields.find("transactionType");
-    const bool isFee = (request.method == "POST" && request.path == REGISTRATION) ||
-                       (request.method == "PUT" && request.path == ZINTO && type != request.fields.end() &&
-                        type->second == ENTRANCE);
-    if (request.method == "POST" && request.path == SCORE && ++session_.scores > 1) finding_ = "A score was sent twice.";
+    const bool isFee =
+        (request.method == "POST" && request.path == REGISTRATION) ||
+        (request.method == "PUT" && request.path == ZINTO && type != request.fields.end() && type->second == ENTRANCE);
+    if (request.method == "POST" && request.path == SCORE && ++session_.scores > 1)
+      finding_ = "A score was sent twice.";
     if (isFee && ++session_.fees > 1) finding_ = "A fee was taken twice for one entry.";
   }
 }
@@ -195,8 +196,8 @@ bool Monkey::Settle() {
 // At rest on a page with the balances shown, the wallet is read without faults, and the screen must agree with it.
 void Monkey::CompareBalances() {
   const auto isAtRest = [this] {
-    return robot_.Sees("TopBar/Tokens") && robot_.Sees("TopBar/Money") && !PlatformGameSessionHandler::IsSessionOpen() &&
-           backend::ZintoClientApi::IsClientLoggedIn();
+    return robot_.Sees("TopBar/Tokens") && robot_.Sees("TopBar/Money") &&
+           !PlatformGameSessionHandler::IsSessionOpen() && backend::ZintoClientApi::IsClientLoggedIn();
   };
   if (!isAtRest()) return;
   robot_.Server().SetRandomFaults(0);
@@ -216,8 +217,8 @@ void Monkey::CompareBalances() {
     if (std::abs(tokens - wallet.zinto.ToDouble()) > 1e-6 || std::abs(money - wallet.soft_dollar.ToDouble()) > 1e-6 ||
         skipAds != wallet.skip_ads) {
       finding_ = engine::Format(
-          "The screen shows {0} tokens, {1} in money and {2} skips, and the server has {3}, {4} and {5}.", tokens, money,
-          skipAds, wallet.zinto.ToDouble(), wallet.soft_dollar.ToDouble(), wallet.skip_ads);
+          "The screen shows {0} tokens, {1} in money and {2} skips, and the server has {3}, {4} and {5}.", tokens,
+          money, skipAds, wallet.zinto.ToDouble(), wallet.soft_dollar.ToDouble(), wallet.skip_ads);
     }
   }
   robot_.Server().SetRandomFaults(FAULT_SHARE);

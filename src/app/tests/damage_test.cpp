@@ -47,9 +47,12 @@ enum class Damage { Emptied, CutShort, Noise };
 
 QByteArray Damaged(const QByteArray& bytes, Damage damage) {
   switch (damage) {
-    case Damage::Emptied: return {};
-    case Damage::CutShort: return bytes.left(bytes.size() / 2);
-    case Damage::Noise: return Noise(bytes.size(), static_cast<quint32>(bytes.size()));
+    case Damage::Emptied:
+      return {};
+    case Damage::CutShort:
+      return bytes.left(bytes.size() / 2);
+    case Damage::Noise:
+      return Noise(bytes.size(), static_cast<quint32>(bytes.size()));
   }
   return bytes;
 }
