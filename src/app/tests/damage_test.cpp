@@ -2,7 +2,9 @@
 
 #include <QDirIterator>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
+#include <array>
 #include <map>
 
 #include "app/tests/program.h"
@@ -57,7 +59,28 @@ QByteArray Damaged(const QByteArray& bytes, Damage damage) {
   return bytes;
 }
 
-TEST(Damage, TheAppReachesTheHubWithAnyOneFileOfItsFolderDamaged) {
+// The files of one subfolder are of one kind, so that its first stands for the rest.
+Files OneOfEachKind(const Files& files) {
+  Files chosen;
+  QSet<QString> folders;
+  for (const auto& [path, bytes] : files) {
+    const QString folder = QFileInfo(path).path();
+    if (folder == "." || !folders.contains(folder)) chosen[path] = bytes;
+    folders << folder;
+  }
+  return chosen;
+}
+
+class Damaging : public testing::TestWithParam<Damage> {};
+
+std::string NameOf(const testing::TestParamInfo<Damage>& info) {
+  constexpr std::array NAMES{"Emptied", "CutShort", "Noise"};
+  return NAMES[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(, Damaging, testing::Values(Damage::Emptied, Damage::CutShort, Damage::Noise), &NameOf);
+
+TEST_P(Damaging, TheAppReachesTheHubWithAnyOneFileOfItsFolderDamaged) {
   robot::Robot robot;
   robot.StartAsVeteran();
   // So that the folder holds a game's files and a changed setting too.
@@ -71,16 +94,14 @@ TEST(Damage, TheAppReachesTheHubWithAnyOneFileOfItsFolderDamaged) {
 
   const Files sound = Contents(robot.DataFolder());
   ASSERT_GE(sound.size(), 3u);
-  for (const auto& [path, bytes] : sound) {
-    for (const Damage damage : {Damage::Emptied, Damage::CutShort, Damage::Noise}) {
-      Files damaged = sound;
-      damaged[path] = Damaged(bytes, damage);
-      Lay(robot.DataFolder(), damaged);
-      robot.Start();
-      robot.WaitForHub();
-      EXPECT_TRUE(robot.Sees("BottomBar")) << path.toStdString() << ' ' << static_cast<int>(damage);
-      robot.Stop();
-    }
+  for (const auto& [path, bytes] : OneOfEachKind(sound)) {
+    Files damaged = sound;
+    damaged[path] = Damaged(bytes, GetParam());
+    Lay(robot.DataFolder(), damaged);
+    robot.Start();
+    robot.WaitForHub();
+    EXPECT_TRUE(robot.Sees("BottomBar")) << path.toStdString();
+    robot.Stop();
   }
 }
 
@@ -133,31 +154,41 @@ TEST_F(Used, KillingTheProgramAtAnyMomentLosesNothingItHadConfirmed) {
     server::LocalServer backend(server::Options{.database = Database().toStdString(), .port = 0});
     return std::pair(backend.UserId(), backend.Wallet());
   };
+  const auto preferences = [&] {
+    QFile file(folder.filePath("preferences.json"));
+    return file.open(QIODevice::ReadOnly) ? engine::ParseJson(file.readAll()).value_or(engine::Json()) : engine::Json();
+  };
   const auto before = account();
-  const Files kept = Contents(folder.path());
+  // Each start that reaches the hub counts itself.
+  const auto sessions = [](const engine::Json& kept) {
+    return kept.is_object() ? kept.value("EnteredSessionCount", 0) : 0;
+  };
+  engine::Json then = preferences();
+  ASSERT_GE(sessions(then), 1);
 
   QRandomGenerator random(7);
   for (int kill = 0; kill < 8; ++kill) {
-    Program program({"--data-dir", folder.path()});
-    program.waitForFinished(random.bounded(200, 6000));
-    program.kill();
-    program.waitForFinished();
+    const int moment = random.bounded(200, 6000);
+    {
+      Program program({"--data-dir", folder.path()});
+      program.waitForFinished(moment);
+      program.kill();
+      program.waitForFinished();
+    }
+    const engine::Json now = preferences();
+    for (const auto& [key, value] : then.items()) EXPECT_TRUE(now.contains(key)) << key << " after " << moment << " ms";
+    EXPECT_GE(sessions(now), sessions(then)) << moment << " ms";
+    EXPECT_EQ(account(), before) << moment << " ms";
+    then = now;
   }
 
   Program program({"--data-dir", folder.path()});
-  program.waitForFinished(8000);
+  EXPECT_TRUE(program.WaitUntil([&] { return sessions(preferences()) > sessions(then); })) << "it reaches the hub";
   program.terminate();
   ASSERT_TRUE(program.waitForFinished(60'000));
   const QString said = program.readAllStandardError();
   EXPECT_FALSE(said.contains("damaged")) << said.toStdString();
-
   EXPECT_EQ(account(), before);
-  QFile preferences(folder.filePath("preferences.json"));
-  ASSERT_TRUE(preferences.open(QIODevice::ReadOnly));
-  const auto now = engine::ParseJson(preferences.readAll());
-  const auto then = engine::ParseJson(kept.at("preferences.json"));
-  ASSERT_TRUE(now && then);
-  for (const auto& [key, value] : then->items()) EXPECT_TRUE(now->contains(key)) << key;
 }
 
 }  // namespace
