@@ -47,9 +47,12 @@ int main(int argc, char** argv) {
   seed = parser.value("seed").toUtf8();
 
 #ifdef MONKEY_SANITIZED
+  // The sanitizers report faults themselves, and then call this; an abort is left to us.
   __sanitizer_set_death_callback(&SayLastWords);
-#endif
+  std::signal(SIGABRT, &OnFatalSignal);
+#else
   for (const int signal : {SIGABRT, SIGSEGV, SIGFPE, SIGILL, SIGBUS}) std::signal(signal, &OnFatalSignal);
+#endif
 
   monkey::Monkey monkey(seed.toULongLong());
   running = &monkey;

@@ -30,6 +30,12 @@ constexpr char ZINTO[] = "api/v1/wallet/zinto/";
 constexpr char REGISTRATION[] = "api/v1/session/register/";
 constexpr char ENTRANCE[] = "7";  // the transaction type of a fee
 
+// Each game is long and a few taps away: left to chance, most games would go unplayed in most modes.
+constexpr std::array WAYS_IN{"Card_",      "Play",  "DuelButton", "TournamentCard", "TournamentPlayButton",
+                             "Tournament", "Games", "Right"};
+constexpr double WAY_IN_SHARE = 0.3;
+constexpr double SECONDS_BEFORE_LEAVING = 45;
+
 // The kinds of screen that it counts as reached when one is shown.
 constexpr std::array SCREENS{"Page", "Popup", "Sheet"};
 
@@ -91,6 +97,8 @@ void Monkey::Act() {
     Note(isAnswerHeld ? "delay the next answer" : "delay the next request");
     robot_.Server().Force("", isAnswerHeld ? server::Fault::HoldAnswer() : server::Fault::Hold());
     releaseAt_ = seconds_ + random_.Float(0.5f, LONGEST_DELAY_SECONDS);
+  } else if (roll < 24 && robot_.IsInGame() && seconds_ - gameOpenedAt_ > SECONDS_BEFORE_LEAVING) {
+    Leave();
   } else if (roll < 36) {
     Note("type");
     robot_.Type(random_.Pick(QStringList{"12345678", "Ada Çınar", "<b>'%1{0}"}));
@@ -107,11 +115,24 @@ void Monkey::Act() {
 }
 
 void Monkey::Tap(int times) {
-  const auto controls = robot_.Tappables();
+  auto controls = robot_.Tappables();
+  std::vector<QQuickItem*> waysIn;
+  std::ranges::copy_if(controls, std::back_inserter(waysIn), [](const QQuickItem* control) {
+    return std::ranges::any_of(WAYS_IN, [&](const char* way) { return control->objectName().startsWith(way); });
+  });
+  if (!waysIn.empty() && !robot_.IsInGame() && random_.Float(0, 1) < WAY_IN_SHARE) controls = waysIn;
   QQuickItem* control = controls.empty() || random_.Int(0, 8) == 0 ? nullptr : random_.Pick(controls);
   const QPointF point = control ? robot::sight::VisiblePart(control).center() : Anywhere();
   Note(engine::Format("tap {0} x{1}", control ? robot::sight::Describe(control) : "anywhere", times));
   for (int tap = 0; tap < times; ++tap) robot_.TapAt(point);
+}
+
+void Monkey::Leave() {
+  Note("leave the game");
+  if (!robot_.CanTap("Pause")) return;
+  robot_.TapAt(robot_.CentreOf("Pause"));
+  Wait(1);
+  if (robot_.CanTap("PausePanel/Exit")) robot_.TapAt(robot_.CentreOf("PausePanel/Exit"));
 }
 
 QPointF Monkey::Anywhere() {
@@ -166,6 +187,7 @@ void Monkey::OpenSession() {
   // The fee of this entry came before the game opened.
   ReadTraffic();
   session_ = {};
+  gameOpenedAt_ = seconds_;
   reached_ << "a game opened";
 }
 
@@ -176,8 +198,10 @@ void Monkey::ReadTraffic() {
     const bool isFee =
         (request.method == "POST" && request.path == REGISTRATION) ||
         (request.method == "PUT" && request.path == ZINTO && type != request.fields.end() && type->second == ENTRANCE);
-    if (request.method == "POST" && request.path == SCORE && ++session_.scores > 1)
-      finding_ = "A score was sent twice.";
+    const bool isScore = request.method == "POST" && request.path == SCORE;
+    if (isScore) reached_ << "a score sent";
+    if (isFee) reached_ << "a fee taken";
+    if (isScore && ++session_.scores > 1) finding_ = "A score was sent twice.";
     if (isFee && ++session_.fees > 1) finding_ = "A fee was taken twice for one entry.";
   }
 }
@@ -241,8 +265,12 @@ QString Monkey::Inspect() {
 
   const bool isMeantToHold = robot_.Sees("MaintenancePopup") || robot_.Sees("UpdatePrompt");
   const bool isPending = robot_.Server().HeldCount() > 0;
-  if (isMeantToHold || isPending || engine::input::IsOpen(engine::input::Gate::App)) lockedSince_ = seconds_;
-  return seconds_ - lockedSince_ > LONGEST_LOCK_SECONDS ? "Input has stayed locked." : "";
+  // A cover that takes every tap locks as surely as the switch.
+  const bool isOpen = engine::input::IsOpen(engine::input::Gate::App) && !robot_.Tappables().empty();
+  if (isMeantToHold || isPending || isOpen) lockedSince_ = seconds_;
+  if (seconds_ - lockedSince_ <= LONGEST_LOCK_SECONDS) return "";
+  return engine::input::IsOpen(engine::input::Gate::App) ? "Nothing could be tapped for 30 s."
+                                                         : "Input has stayed locked.";
 }
 
 QStringList Monkey::Missed() const {

@@ -32,6 +32,8 @@ class Monkey {
 
   void Act();
   void Tap(int times);
+  // Through the pause panel.
+  void Leave();
   void Note(const QString& action);
   QPointF Anywhere();
   void Wait(float seconds);
@@ -56,6 +58,7 @@ class Monkey {
   double lockedSince_ = 0;
   double releaseAt_ = -1;
   double nextComparison_ = 0;
+  double gameOpenedAt_ = 0;
 };
 
 }  // namespace monkey

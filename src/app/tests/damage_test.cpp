@@ -118,6 +118,14 @@ class Used : public testing::Test {
 
   QString Database() const { return folder.filePath("backend.sqlite"); }
 
+  engine::Json Preferences() const {
+    QFile file(folder.filePath("preferences.json"));
+    const auto kept = file.open(QIODevice::ReadOnly) ? engine::ParseJson(file.readAll()) : std::nullopt;
+    return kept && kept->is_object() ? *kept : engine::Json::object();
+  }
+  // Each start that reaches the hub counts itself.
+  int Sessions() const { return Preferences().value("EnteredSessionCount", 0); }
+
   bool HasOpenedTheHub() const {
     QFile preferences(folder.filePath("preferences.json"));
     return preferences.open(QIODevice::ReadOnly) && preferences.readAll().contains("PlatformOpened");
@@ -149,22 +157,34 @@ TEST_F(Used, ADamagedDatabaseIsNamedInOneLineAndKept) {
   }
 }
 
+TEST_F(Used, TheProgramStartsWithTheBackendKeyOrTheFolderLockDamaged) {
+  for (const char* name : {"backend.pem", "lock"}) {
+    for (const Damage damage : {Damage::Emptied, Damage::Noise}) {
+      QFile file(folder.filePath(name));
+      ASSERT_TRUE(file.open(QIODevice::ReadWrite)) << name;
+      const QByteArray damaged = Damaged(file.readAll(), damage);
+      file.resize(0);
+      file.write(damaged);
+      file.close();
+
+      const int before = Sessions();
+      Program program({"--data-dir", folder.path()});
+      EXPECT_TRUE(program.WaitUntil([&] { return Sessions() > before; }))
+          << name << ' ' << static_cast<int>(damage) << program.readAllStandardError().toStdString();
+      program.terminate();
+      ASSERT_TRUE(program.waitForFinished(60'000));
+    }
+  }
+}
+
 TEST_F(Used, KillingTheProgramAtAnyMomentLosesNothingItHadConfirmed) {
   const auto account = [&] {
     server::LocalServer backend(server::Options{.database = Database().toStdString(), .port = 0});
     return std::pair(backend.UserId(), backend.Wallet());
   };
-  const auto preferences = [&] {
-    QFile file(folder.filePath("preferences.json"));
-    return file.open(QIODevice::ReadOnly) ? engine::ParseJson(file.readAll()).value_or(engine::Json()) : engine::Json();
-  };
   const auto before = account();
-  // Each start that reaches the hub counts itself.
-  const auto sessions = [](const engine::Json& kept) {
-    return kept.is_object() ? kept.value("EnteredSessionCount", 0) : 0;
-  };
-  engine::Json then = preferences();
-  ASSERT_GE(sessions(then), 1);
+  engine::Json then = Preferences();
+  ASSERT_GE(Sessions(), 1);
 
   QRandomGenerator random(7);
   for (int kill = 0; kill < 8; ++kill) {
@@ -175,15 +195,16 @@ TEST_F(Used, KillingTheProgramAtAnyMomentLosesNothingItHadConfirmed) {
       program.kill();
       program.waitForFinished();
     }
-    const engine::Json now = preferences();
+    const engine::Json now = Preferences();
     for (const auto& [key, value] : then.items()) EXPECT_TRUE(now.contains(key)) << key << " after " << moment << " ms";
-    EXPECT_GE(sessions(now), sessions(then)) << moment << " ms";
+    EXPECT_GE(now.value("EnteredSessionCount", 0), then.value("EnteredSessionCount", 0)) << moment << " ms";
     EXPECT_EQ(account(), before) << moment << " ms";
     then = now;
   }
 
+  const int sessions = Sessions();
   Program program({"--data-dir", folder.path()});
-  EXPECT_TRUE(program.WaitUntil([&] { return sessions(preferences()) > sessions(then); })) << "it reaches the hub";
+  EXPECT_TRUE(program.WaitUntil([&] { return Sessions() > sessions; })) << "it reaches the hub";
   program.terminate();
   ASSERT_TRUE(program.waitForFinished(60'000));
   const QString said = program.readAllStandardError();
