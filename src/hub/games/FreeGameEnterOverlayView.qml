@@ -39,15 +39,16 @@ FreeGameEnterOverlay {
     Item {
         id: landing
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -235
+        anchors.verticalCenterOffset: -233
 
         Rays { anchors.centerIn: parent; size: 820; color: "white"; opacity: 0.5 }
         Glow { anchors.centerIn: parent; size: 760; color: "white"; opacity: 0.4 }
     }
 
     BodyText {
+        objectName: "Hint"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: stage.y + stage.height - 150
+        y: stage.y + stage.height - 130
         width: 900
         height: 112
         term: root.hintTerm

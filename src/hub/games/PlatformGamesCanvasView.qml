@@ -12,5 +12,5 @@ PlatformGamesCanvas {
 
     GameCardsOverlayView { id: cards }
     FreeGameEnterOverlayView { id: panel }
-    GameCardIcon { id: icon; visible: false; art: root.cardIconArt; detail: 2.5 }
+    GameCardIcon { id: icon; objectName: "FlyingMark"; visible: false; art: root.cardIconArt; detail: 2.2 }
 }

@@ -27,7 +27,7 @@ using tasks::GameTaskManager;
 constexpr float CARD_RECT_ANIMATION_TIME = 0.4f;
 constexpr auto CARD_RECT_ANIMATION_EASE = QEasingCurve::InOutQuad;
 constexpr float PANEL_FADE_IN_TIME = 1;
-constexpr qreal FREE_GAME_ICON_SCALE = 2.5;
+constexpr qreal FREE_GAME_ICON_SCALE = 2.2;
 constexpr int OPENINGS_PER_TASK_REMINDER = 3;
 constexpr int GAMES_FOR_DAILY_REWARDS = 3;
 

@@ -115,6 +115,16 @@ TEST(Tournaments, SpeakTurkish) {
   robot.Screenshot("tournaments-tr");
   const QStringList texts = robot.AllTexts();
   EXPECT_TRUE(std::ranges::any_of(texts, [](const QString& text) { return text.endsWith(" Gün"); }));
+
+  // Opened again, the tab starts at the top of its cards.
+  const QPointF cards = robot.CentreOf("TournamentsPage/Cards");
+  robot.Drag(cards + QPointF(0, 300), cards - QPointF(0, 300));
+  robot.Wait(1);
+  const QQuickItem* list = robot.Find("TournamentsPage/Cards");
+  ASSERT_GT(list->property("contentY").toReal() - list->property("originY").toReal(), 1);
+  robot.Tap("BottomBar/Games");
+  robot.Tap("BottomBar/Tournament");
+  EXPECT_EQ(list->property("contentY").toReal() - list->property("originY").toReal(), 0);
   robot.Tap("TournamentCard");
   robot.WaitFor(Term("Leaderboard/NoScoreTitle"));
   robot.Wait(1);

@@ -177,6 +177,29 @@ TEST_F(GameEnd, DuelDoublesTheMoneyOfAWinAndTakesThatOfALoss) {
   robot.WaitUntilGone("DuelEnd");
 }
 
+TEST_F(GameEnd, ASubscriberWithoutAScratchCardWinsTheDuelsMoneyUnmultiplied) {
+  robot.StartAsVeteran();
+  robot.Server().Force(
+      "GET scratch_card",
+      server::Fault::Answer(200, R"({"code":200,"data":{"scratch_card_amount":0},"status":"success"})"),
+      server::LocalServer::ALWAYS);
+  robot.Tap("BottomBar/Shop");
+  robot.Tap("small_multiplier/Buy");
+  robot.WaitFor(robot::Term("Shop/PurchaseSuccess"));
+  robot.Tap("ShopPayment/Overlay");
+  robot.Tap("BottomBar/Games");
+
+  robot.Tap("Card_tullik");
+  robot.Tap("EntryPanel/DuelButton");
+  const float found = FindMoneyInTheGame();
+  Finish(99999);
+  robot.WaitFor("DuelEnd/Home");
+  robot.Wait(3);
+  EXPECT_TRUE(platform::CreatedGameOptions::Current().isUserWinDuel);
+  EXPECT_FALSE(robot.Sees("GameMoney/Multiplier"));
+  EXPECT_EQ(robot.TextOf("GameMoney/Amount"), engine::NumberText(2 * found));
+}
+
 TEST_F(GameEnd, OnlyTheFirstTournamentAsksForARatingBeforeItsResult) {
   StartOnGames();
   const auto tournament = platform::TournamentManager::ReturnGameTournamentsList(Trivia()).at(0);

@@ -1,4 +1,6 @@
 #include "backend/api/zinto_client_api.h"
+#include "hub/chrome/bottom_page_button.h"
+#include "hub/chrome/platform_top_canvas.h"
 #include "hub/tests/hub_journey.h"
 #include "platform/platform_manager.h"
 
@@ -42,6 +44,34 @@ TEST_F(GamesTab, TopBarDrawsTheWalletThatIsAnnounced) {
   EXPECT_EQ(robot.TextOf("TopBar/Money"), "$3");
 }
 
+// The largest scale of anything below the item.
+qreal LargestScaleBelow(const QQuickItem* item) {
+  qreal largest = item->scale();
+  for (const QQuickItem* child : item->childItems()) largest = std::max(largest, LargestScaleBelow(child));
+  return largest;
+}
+
+TEST_F(GamesTab, TheBarsKeepTheirUnusedPiecesWorking) {
+  StartOnGames();
+  auto* topBar = qobject_cast<PlatformTopCanvas*>(robot.Find("TopBar"));
+  ASSERT_TRUE(topBar);
+  topBar->SyncAmountText();
+  EXPECT_EQ(robot.TextOf("TopBar/Money"), "0");
+
+  auto* wallet = qobject_cast<BottomPageButton*>(robot.Find("BottomBar/Wallet"));
+  ASSERT_TRUE(wallet);
+  wallet->highlighted = true;
+  qreal largest = 1;
+  for (int frame = 0; frame < 30; ++frame) {
+    robot.Step();
+    largest = std::max(largest, LargestScaleBelow(wallet));
+  }
+  EXPECT_GT(largest, 1.1);
+  wallet->highlighted = false;
+  robot.Wait(1);
+  EXPECT_EQ(LargestScaleBelow(wallet), 1);
+}
+
 TEST_F(GamesTab, EntryPanelLocksInputOnlyWhileTheIconFlies) {
   StartOnGames();
   robot.Tap("Card_tullik");
@@ -73,6 +103,34 @@ TEST_F(GamesTab, EntryPanelLocksInputOnlyWhileTheIconFlies) {
   robot.Back();
   robot.Step();
   EXPECT_TRUE(engine::input::IsOpen(engine::input::Gate::App));
+}
+
+// Every game's mark, once landed, stays between its name and its hint as it floats.
+TEST_F(GamesTab, EachMarkLandsClearOfTheNameAndTheHint) {
+  StartOnGames();
+  const auto sceneRect = [&](const robot::Target& target) {
+    const QQuickItem* item = robot.Find(target);
+    return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+  };
+  for (const auto name : engine::MembersOf<foundation::GameName>()) {
+    if (name == foundation::GameName::none || !Sessions::ReturnGame(name)) continue;
+    SCOPED_TRACE(engine::NameOf(name).toStdString());
+    robot.Tap("Card_" + engine::NameOf(name));
+    robot.Wait(1.5f);
+    const QRectF title = sceneRect("EntryPanel/GameName");
+    const QRectF hint = sceneRect("EntryPanel/Hint");
+    // The art inside the mark floats up and down.
+    const QQuickItem* art = robot.Find("GamesPage/FlyingMark")->childItems().front();
+    for (int frame = 0; frame < 200; frame += 10) {
+      const QRectF mark = art->mapRectToScene(art->boundingRect());
+      EXPECT_GE(mark.top(), title.bottom());
+      EXPECT_LE(mark.bottom(), hint.top());
+      robot.Wait(10 / 60.0f);
+    }
+    robot.Screenshot("entry-panel-" + engine::NameOf(name));
+    robot.Tap("EntryPanel/Back");
+    robot.WaitUntilGone("EntryPanel");
+  }
 }
 
 TEST_F(GamesTab, ShowsAnEntryPanelAskedForFromAnotherPage) {

@@ -25,12 +25,15 @@ PlatformTournamentCanvas {
 
     List {
         id: list
+        objectName: "Cards"
         anchors.fill: parent
         anchors.topMargin: title.y + 120
         anchors.bottomMargin: Theme.bottomBarHeight - 70
         bottomMargin: 110
         spacing: 28
         model: root.cards
+        // The tab opens at the top of its cards.
+        onVisibleChanged: if (visible) positionViewAtBeginning()
 
         delegate: Item {
             id: place

@@ -1,6 +1,8 @@
 #include "overlays/onboarding/on_boarding_canvas.h"
 
 #include "audio/sounds.h"
+#include "engine/core/log.h"
+#include "engine/text/number_text.h"
 
 namespace overlays {
 
@@ -32,6 +34,8 @@ void OnBoardingCanvas::OnFrame() {
 }
 
 void OnBoardingCanvas::OnSideClicked() {
+  engine::log::Info(engine::Format("On Side Clicked, onBoardingType: {0} , can close page: {1}", look_.typeName,
+                                   *canClosePage ? "True" : "False"));
   if (canClosePage) SetActive(false);
 }
 

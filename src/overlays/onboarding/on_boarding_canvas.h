@@ -10,6 +10,7 @@ struct OnBoardingLook {
   QString emoji;
   bool forceResetPosX = false;  // the cut-out is centred across the screen
   bool canClosePage = false;
+  QString typeName;  // for the log
 };
 
 // The dark overlay of an onboarding step, with its cut-out and its info page.

@@ -65,6 +65,7 @@ engine::Task<> Present(OnBoardingStruct row, QPointer<QQuickItem> target, engine
   if (!canvas) co_return;
 
   foundation::AnalyticsUtility::SendOnBoardingEvent(row.onBoardingType);
+  row.look.typeName = engine::NameOf(row.onBoardingType);
   co_await canvas->Highlight(row.look, target);
   if (row.look.infoPage.isEmpty()) {
     engine::log::Info("On Boarding info is null! , type: " + engine::NameOf(row.onBoardingType));

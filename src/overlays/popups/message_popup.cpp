@@ -7,7 +7,8 @@ namespace overlays {
 engine::Routine MessagePopup::Open() {
   message = Request().message;
   audio::Sound("Overlays/popup").Play();
-  // A tap while it grows counts: it looks ready to take one.
+  co_await Play(opening);
+
   for (ui::Button* button : {fadeButton, closeButton}) {
     if (button) ListenWhileActive(button->OnClick, this, &MessagePopup::Hide);
   }
@@ -17,7 +18,6 @@ engine::Routine MessagePopup::Open() {
       Hide();
     });
   }
-  co_await Play(opening);
 }
 
 }  // namespace overlays

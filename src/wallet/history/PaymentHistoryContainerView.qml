@@ -17,8 +17,8 @@ PaymentHistoryContainer {
         height: Theme.touch
         size: 46
         lip: 8
-        color: isOpen ? "white" : "#6a6a6a"
-        textColor: isOpen ? "#613b87" : "white"
+        color: isOpen ? "white" : Theme.muted
+        textColor: isOpen ? "#613b87" : Theme.paper
     }
 
     Well { anchors.fill: parent }
