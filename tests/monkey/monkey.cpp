@@ -10,6 +10,7 @@
 #include "platform/platform_manager.h"
 #include "platform/session/created_game_options.h"
 #include "platform/session/platform_game_session_handler.h"
+#include "platform/tournaments/tournament.h"
 #include "tests/robot/sight.h"
 
 namespace monkey {
@@ -186,7 +187,8 @@ void Monkey::Watch() {
 void Monkey::OpenSession() {
   // The fee of this entry came before the game opened.
   ReadTraffic();
-  session_ = {};
+  const auto& tournament = platform::CreatedGameOptions::Current().createdTournament;
+  session_ = {.board = tournament ? tournament->tournamentKey.toStdString() : std::string()};
   gameOpenedAt_ = seconds_;
   reached_ << "a game opened";
 }
@@ -198,7 +200,10 @@ void Monkey::ReadTraffic() {
     const bool isFee =
         (request.method == "POST" && request.path == REGISTRATION) ||
         (request.method == "PUT" && request.path == ZINTO && type != request.fields.end() && type->second == ENTRANCE);
-    const bool isScore = request.method == "POST" && request.path == SCORE;
+    // Other boards, the jackpot's, take scores of their own.
+    const auto board = request.fields.find("tournament_name");
+    const bool isScore = request.method == "POST" && request.path == SCORE && board != request.fields.end() &&
+                         !session_.board.empty() && board->second == session_.board;
     if (isScore) reached_ << "a score sent";
     if (isFee) reached_ << "a fee taken";
     if (isScore && ++session_.scores > 1) finding_ = "A score was sent twice.";

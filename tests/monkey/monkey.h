@@ -28,6 +28,7 @@ class Monkey {
     int ends = 0;
     int scores = 0;
     int fees = 0;
+    std::string board;  // of the tournament entered, where its score goes
   };
 
   void Act();
