@@ -47,7 +47,7 @@ Reply Traffic::Pass(const Message& message, const Handler& handle) {
   std::unique_lock lock(mutex_);
   const Fault fault = NextFault(message);
   const std::size_t number = dropped_from_log_ + log_.size();
-  log_.push_back({message, 0, std::nullopt});
+  log_.push_back({message, 0, std::nullopt, false, number});
   if (log_.size() > MAX_LOGGED_REQUESTS) {
     log_.pop_front();
     ++dropped_from_log_;
@@ -63,6 +63,7 @@ Reply Traffic::Pass(const Message& message, const Handler& handle) {
     LoggedRequest& entry = log_[number - dropped_from_log_];
     entry.status = reply.status;
     entry.decrypted_amount = decrypted_amount;
+    entry.handled = !fault.reply;
   }
   lock.unlock();
 

@@ -19,6 +19,8 @@ namespace server {
 struct LoggedRequest : Message {
   int status = 0;  // 0 until it is answered.
   std::optional<Decimal> decrypted_amount;
+  bool handled = false;    // false for a made-up answer, which changes nothing
+  std::size_t number = 0;  // counts every request since the start
 };
 
 // What happens to a request in place of its usual course. One that gets a made-up answer changes nothing.

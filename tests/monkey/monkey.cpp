@@ -1,37 +1,82 @@
 #include "tests/monkey/monkey.h"
 
+#include <array>
+
+#include "backend/api/zinto_client_api.h"
 #include "engine/input/input.h"
 #include "engine/scene/stage.h"
 #include "engine/text/number_text.h"
 #include "platform/games/game.h"
 #include "platform/platform_manager.h"
 #include "platform/session/created_game_options.h"
+#include "platform/session/platform_game_session_handler.h"
+#include "platform/tournaments/tournament.h"
 #include "tests/robot/sight.h"
 
 namespace monkey {
 namespace {
 
+using platform::PlatformGameSessionHandler;
+
 constexpr int REMEMBERED_ACTIONS = 25;
 constexpr double FAULT_SHARE = 0.03;
 constexpr double LONGEST_LOCK_SECONDS = 30;
 constexpr double DAY_SECONDS = 24 * 60 * 60;
+constexpr double LONGEST_DELAY_SECONDS = 12;
+constexpr double SECONDS_BETWEEN_COMPARISONS = 90;
+constexpr float SETTLING_SECONDS = 20;
+
+constexpr char SCORE[] = "api/v1/score/create";
+constexpr char ZINTO[] = "api/v1/wallet/zinto/";
+constexpr char REGISTRATION[] = "api/v1/session/register/";
+constexpr char ENTRANCE[] = "7";  // the transaction type of a fee
+
+// Each game is long and a few taps away: left to chance, most games would go unplayed in most modes.
+constexpr std::array WAYS_IN{"Card_",      "Play",  "DuelButton", "TournamentCard", "TournamentPlayButton",
+                             "Tournament", "Games", "Right"};
+constexpr double WAY_IN_SHARE = 0.3;
+constexpr double SECONDS_BEFORE_LEAVING = 45;
+
+// The kinds of screen that it counts as reached when one is shown.
+constexpr std::array SCREENS{"Page", "Popup", "Sheet"};
+
+bool IsApplied(const server::LoggedRequest& request) {
+  return request.handled && request.status >= 200 && request.status < 300;
+}
+
+double NumberIn(QString text) { return text.remove('$').remove(',').toDouble(); }
 
 }  // namespace
+
+Monkey::Monkey(std::uint64_t seed) : robot_(seed), random_(seed) {
+  robot_.beforeStart = [this] {
+    Misbehave();
+    Watch();
+  };
+}
 
 QString Monkey::Roam(double minutes) {
   random_.Int(0, 2) ? robot_.Start() : robot_.StartAsVeteran();
   robot_.Server().SetRandomFaults(FAULT_SHARE);
+  nextComparison_ = SECONDS_BETWEEN_COMPARISONS;
 
   while (seconds_ < minutes * 60) {
     Act();
-    const float pause = random_.Float(0.02f, 0.9f);
-    robot_.Wait(pause);
-    seconds_ += pause;
+    Wait(random_.Float(0.02f, 0.9f));
+    if (releaseAt_ >= 0 && seconds_ >= releaseAt_) {
+      robot_.Server().Release();
+      releaseAt_ = -1;
+    }
+    if (seconds_ >= nextComparison_) {
+      CompareBalances();
+      nextComparison_ = seconds_ + SECONDS_BETWEEN_COMPARISONS;
+    }
     if (const QString finding = Inspect(); !finding.isEmpty()) {
       robot_.Screenshot("monkey");
       return finding + "\nOn the screen: " + robot_.AllTexts().join(" | ");
     }
   }
+  robot_.Server().Release();
   robot_.Stop();
   return robot_.TakeFaults().join('\n');
 }
@@ -48,10 +93,17 @@ void Monkey::Act() {
   } else if (roll < 14) {
     Note("minimise");
     robot_.Minimise(random_.Float(1, 90));
-  } else if (roll < 30) {
+  } else if (roll < 20 && releaseAt_ < 0) {
+    const bool isAnswerHeld = random_.Int(0, 2);
+    Note(isAnswerHeld ? "delay the next answer" : "delay the next request");
+    robot_.Server().Force("", isAnswerHeld ? server::Fault::HoldAnswer() : server::Fault::Hold());
+    releaseAt_ = seconds_ + random_.Float(0.5f, LONGEST_DELAY_SECONDS);
+  } else if (roll < 24 && robot_.IsInGame() && seconds_ - gameOpenedAt_ > SECONDS_BEFORE_LEAVING) {
+    Leave();
+  } else if (roll < 36) {
     Note("type");
     robot_.Type(random_.Pick(QStringList{"12345678", "Ada Çınar", "<b>'%1{0}"}));
-  } else if (roll < 60) {
+  } else if (roll < 66) {
     Note("back");
     robot_.Back();
   } else if (roll < 200) {
@@ -64,11 +116,24 @@ void Monkey::Act() {
 }
 
 void Monkey::Tap(int times) {
-  const auto controls = robot_.Tappables();
+  auto controls = robot_.Tappables();
+  std::vector<QQuickItem*> waysIn;
+  std::ranges::copy_if(controls, std::back_inserter(waysIn), [](const QQuickItem* control) {
+    return std::ranges::any_of(WAYS_IN, [&](const char* way) { return control->objectName().startsWith(way); });
+  });
+  if (!waysIn.empty() && !robot_.IsInGame() && random_.Float(0, 1) < WAY_IN_SHARE) controls = waysIn;
   QQuickItem* control = controls.empty() || random_.Int(0, 8) == 0 ? nullptr : random_.Pick(controls);
   const QPointF point = control ? robot::sight::VisiblePart(control).center() : Anywhere();
   Note(engine::Format("tap {0} x{1}", control ? robot::sight::Describe(control) : "anywhere", times));
   for (int tap = 0; tap < times; ++tap) robot_.TapAt(point);
+}
+
+void Monkey::Leave() {
+  Note("leave the game");
+  if (!robot_.CanTap("Pause")) return;
+  robot_.TapAt(robot_.CentreOf("Pause"));
+  Wait(1);
+  if (robot_.CanTap("PausePanel/Exit")) robot_.TapAt(robot_.CentreOf("PausePanel/Exit"));
 }
 
 QPointF Monkey::Anywhere() {
@@ -76,13 +141,122 @@ QPointF Monkey::Anywhere() {
   return {random_.Float(0, 1) * canvas.width(), random_.Float(0, 1) * canvas.height()};
 }
 
+void Monkey::Wait(float seconds) {
+  robot_.Wait(seconds);
+  seconds_ += seconds;
+}
+
 void Monkey::Note(const QString& action) {
   actions_ << engine::Format("{0} s: {1}", engine::FormatNumber(seconds_, "0.0"), action);
   if (actions_.size() > REMEMBERED_ACTIONS) actions_.removeFirst();
 }
 
+void Monkey::Misbehave() {
+  auto& services = robot::Robot::Services();
+  const auto some = [this] { return random_.Int(0, 4) == 0 ? random_.Int(1, 4) : 0; };
+  services.ads.displayFailures = some();
+  services.ads.secondNetworkFailures = some();
+  services.ads.hasFill = random_.Int(0, 8) != 0;
+  services.store.initializeFailures = some();
+  services.core.signInFailures = some();
+  services.googleSignIn.failures = some();
+  services.push.instanceIdFailures = some();
+  services.review.requestFailures = some();
+  services.review.launchFailures = some();
+  services.social.initializeFailures = some();
+  services.analytics.failures = some();
+  // Now and then a person must answer the stand-in's sheet, which the monkey may or may not do.
+  using sdk::local::AdAnswer;
+  using sdk::local::StoreAnswer;
+  services.ads.prompt.automatic = random_.Pick(
+      std::vector<std::optional<AdAnswer>>{std::nullopt, AdAnswer::Watched, AdAnswer::Watched, AdAnswer::Abandoned});
+  services.store.prompt.automatic = random_.Pick(std::vector<std::optional<StoreAnswer>>{
+      std::nullopt, StoreAnswer::Buy, StoreAnswer::Cancel, StoreAnswer::Decline});
+}
+
+void Monkey::Watch() {
+  QObject* run = engine::App();
+  PlatformGameSessionHandler::OnGameOpen.Listen(run, [this] { OpenSession(); });
+  const auto end = [this](int) {
+    if (++session_.ends > 1) finding_ = "A game ended twice.";
+  };
+  PlatformGameSessionHandler::OnGameEnd.Listen(run, end);
+  PlatformGameSessionHandler::OnGameClosedSettingsExit.Listen(run, end);
+}
+
+void Monkey::OpenSession() {
+  // The fee of this entry came before the game opened.
+  ReadTraffic();
+  const auto& tournament = platform::CreatedGameOptions::Current().createdTournament;
+  session_ = {.board = tournament ? tournament->tournamentKey.toStdString() : std::string()};
+  gameOpenedAt_ = seconds_;
+  reached_ << "a game opened";
+}
+
+void Monkey::ReadTraffic() {
+  for (const server::LoggedRequest& request : robot_.Server().Requests()) {
+    if (request.status == 0 || !read_.insert(request.number).second || !IsApplied(request)) continue;
+    const auto type = request.fields.find("transactionType");
+    const bool isFee =
+        (request.method == "POST" && request.path == REGISTRATION) ||
+        (request.method == "PUT" && request.path == ZINTO && type != request.fields.end() && type->second == ENTRANCE);
+    // Other boards, the jackpot's, take scores of their own.
+    const auto board = request.fields.find("tournament_name");
+    const bool isScore = request.method == "POST" && request.path == SCORE && board != request.fields.end() &&
+                         !session_.board.empty() && board->second == session_.board;
+    if (isScore) reached_ << "a score sent";
+    if (isFee) reached_ << "a fee taken";
+    if (isScore && ++session_.scores > 1) finding_ = "A score was sent twice.";
+    if (isFee && ++session_.fees > 1) finding_ = "A fee was taken twice for one entry.";
+  }
+}
+
+bool Monkey::Settle() {
+  robot_.Server().Release();
+  releaseAt_ = -1;
+  for (float waited = 0; waited < SETTLING_SECONDS; waited += 0.5f) {
+    const auto requests = robot_.Server().Requests();
+    if (std::ranges::none_of(requests, [](const auto& request) { return request.status == 0; })) return true;
+    Wait(0.5f);
+  }
+  return false;
+}
+
+// At rest on a page with the balances shown, the wallet is read without faults, and the screen must agree with it.
+void Monkey::CompareBalances() {
+  const auto isAtRest = [this] {
+    return robot_.Sees("TopBar/Tokens") && robot_.Sees("TopBar/Money") &&
+           !PlatformGameSessionHandler::IsSessionOpen() && backend::ZintoClientApi::IsClientLoggedIn();
+  };
+  if (!isAtRest()) return;
+  robot_.Server().SetRandomFaults(0);
+  const bool isSettled = Settle();
+  if (isSettled) {
+    Note("read the wallet");
+    const auto read = backend::ZintoClientApi::GetUserWallet();
+    for (int frame = 0; frame < 600 && read.IsRunning(); ++frame) Wait(1.0f / 60);
+    Wait(3);
+  }
+  if (isSettled && Settle() && isAtRest()) {
+    const server::Balances wallet = robot_.Server().Wallet();
+    const double tokens = NumberIn(robot_.TextOf("TopBar/Tokens"));
+    const double money = NumberIn(robot_.TextOf("TopBar/Money"));
+    const double skipAds = robot_.Sees("TopBar/SkipAds") ? NumberIn(robot_.TextOf("TopBar/SkipAds")) : wallet.skip_ads;
+    reached_ << "balances compared";
+    if (std::abs(tokens - wallet.zinto.ToDouble()) > 1e-6 || std::abs(money - wallet.soft_dollar.ToDouble()) > 1e-6 ||
+        skipAds != wallet.skip_ads) {
+      finding_ = engine::Format(
+          "The screen shows {0} tokens, {1} in money and {2} skips, and the server has {3}, {4} and {5}.", tokens,
+          money, skipAds, wallet.zinto.ToDouble(), wallet.soft_dollar.ToDouble(), wallet.skip_ads);
+    }
+  }
+  robot_.Server().SetRandomFaults(FAULT_SHARE);
+}
+
 QString Monkey::Inspect() {
   if (const QStringList faults = robot_.TakeFaults(); !faults.isEmpty()) return faults.join('\n');
+  ReadTraffic();
+  if (!finding_.isEmpty()) return finding_;
 
   if (robot_.IsInGame()) {
     const auto& options = platform::CreatedGameOptions::Current();
@@ -90,10 +264,29 @@ QString Monkey::Inspect() {
   } else {
     reached_ << engine::NameOf(platform::PlatformManager::CurrentPlatformState());
   }
+  for (const QString& name : robot::sight::NamesShown()) {
+    if (std::ranges::any_of(SCREENS, [&](const char* kind) { return name.endsWith(kind); })) reached_ << name;
+  }
 
   const bool isMeantToHold = robot_.Sees("MaintenancePopup") || robot_.Sees("UpdatePrompt");
-  if (isMeantToHold || engine::input::IsOpen(engine::input::Gate::App)) lockedSince_ = seconds_;
-  return seconds_ - lockedSince_ > LONGEST_LOCK_SECONDS ? "Input has stayed locked." : "";
+  const bool isPending = robot_.Server().HeldCount() > 0;
+  // A cover that takes every tap locks as surely as the switch.
+  const bool isOpen = engine::input::IsOpen(engine::input::Gate::App) && !robot_.Tappables().empty();
+  if (isMeantToHold || isPending || isOpen) lockedSince_ = seconds_;
+  if (seconds_ - lockedSince_ <= LONGEST_LOCK_SECONDS) return "";
+  return engine::input::IsOpen(engine::input::Gate::App) ? "Nothing could be tapped for 30 s."
+                                                         : "Input has stayed locked.";
+}
+
+QStringList Monkey::Missed() const {
+  QStringList missed;
+  for (const foundation::GameName game : engine::MembersOf<foundation::GameName>()) {
+    for (const auto mode : {foundation::GameType::Free, foundation::GameType::Tournament, foundation::GameType::Duel}) {
+      const QString name = engine::NameOf(game) + '/' + engine::NameOf(mode);
+      if (game != foundation::GameName::none && !reached_.contains(name)) missed << name;
+    }
+  }
+  return missed;
 }
 
 QStringList Monkey::Reached() const {

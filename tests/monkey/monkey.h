@@ -2,36 +2,64 @@
 
 #include <QSet>
 #include <QStringList>
+#include <unordered_set>
 
 #include "engine/core/random.h"
 #include "tests/robot/robot.h"
 
 namespace monkey {
 
-// Uses the app at random, against a backend that now and then misbehaves.
+// Uses the app at random, against a backend and stand-ins that now and then misbehave.
 class Monkey {
  public:
-  explicit Monkey(std::uint64_t seed) : robot_(seed), random_(seed) {}
+  explicit Monkey(std::uint64_t seed);
 
   // For that much app time. It gives what went wrong, which is nothing if all is well.
   QString Roam(double minutes);
 
   const QStringList& LastActions() const { return actions_; }
   QStringList Reached() const;
+  // The games in their modes that it has not played yet.
+  QStringList Missed() const;
 
  private:
+  // What a game session did, from its opening to the next one.
+  struct Session {
+    int ends = 0;
+    int scores = 0;
+    int fees = 0;
+    std::string board;  // of the tournament entered, where its score goes
+  };
+
   void Act();
   void Tap(int times);
+  // Through the pause panel.
+  void Leave();
   void Note(const QString& action);
   QPointF Anywhere();
+  void Wait(float seconds);
+
+  // At every start, before the app begins.
+  void Misbehave();
+  void Watch();
+  void OpenSession();
+  void ReadTraffic();
+  bool Settle();
+  void CompareBalances();
   QString Inspect();
 
   robot::Robot robot_;
   engine::Random random_;
   QStringList actions_;
   QSet<QString> reached_;
+  QString finding_;
+  Session session_;
+  std::unordered_set<std::size_t> read_;  // requests by number
   double seconds_ = 0;
   double lockedSince_ = 0;
+  double releaseAt_ = -1;
+  double nextComparison_ = 0;
+  double gameOpenedAt_ = 0;
 };
 
 }  // namespace monkey

@@ -88,6 +88,15 @@ QStringList TextsIn(QQuickItem* item) {
   return texts;
 }
 
+QStringList NamesShown() {
+  std::vector<QQuickItem*> named;
+  Collect(
+      Canvas(), [](const QQuickItem* item) { return !item->objectName().isEmpty() && IsInView(item); }, named);
+  QStringList names;
+  for (const QQuickItem* item : named) names << item->objectName();
+  return names;
+}
+
 QString Obstacle(QQuickItem* item) {
   if (VisiblePart(item).isEmpty()) return "it is out of view";
   const QQuickItem* control = engine::input::ControlAt(VisiblePart(item).center());

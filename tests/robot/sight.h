@@ -15,6 +15,8 @@ std::vector<QQuickItem*> Matches(const Target& target);
 QRectF VisiblePart(const QQuickItem* item);
 bool IsInView(const QQuickItem* item);
 QStringList TextsIn(QQuickItem* item);
+// The objectNames of all that is shown.
+QStringList NamesShown();
 
 // Why a tap at the middle of its visible part would not work; empty when it would.
 QString Obstacle(QQuickItem* item);

@@ -175,6 +175,7 @@ void DebugOptions::SetTimeScale(float scale) {
   scale = std::clamp(scale, 0.0f, MAX_TIME_SCALE);
   engine::clock::SetTimeScale(scale);
   engine::clock::SetTweenTimeScale(scale);
+  OnPropertyChanged.Raise("TimeScale");
 }
 
 }  // namespace app

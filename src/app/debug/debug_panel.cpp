@@ -27,8 +27,11 @@ void DebugPanel::OnCreated() {
   }
   closeButton->OnClick.Listen(this, [this] { engine::Destroy(this); });
   timeScaleField->OnEndEdit.Listen(this, [this](const QString& text) {
-    DebugOptions::SetTimeScale(engine::ParseFloat(text).value_or(DebugOptions::TimeScale()));
-    ShowTimeScale();
+    const auto scale = engine::ParseFloat(text);
+    scale ? DebugOptions::SetTimeScale(*scale) : ShowTimeScale();
+  });
+  DebugOptions::OnPropertyChanged.Listen(this, [this](const QString& name) {
+    if (name == "TimeScale") ShowTimeScale();
   });
   ShowTimeScale();
 }

@@ -4,6 +4,7 @@
 #include "backend/api/zinto_client_api.h"
 #include "backend/providers/scratch_card_provider.h"
 #include "backend/providers/subscription_status.h"
+#include "engine/io/preferences.h"
 #include "engine/io/storage.h"
 #include "engine/text/terms.h"
 #include "engine/time/clock.h"
@@ -140,13 +141,47 @@ TEST_F(WholeApp, TheDebugPanelCompletesTheGamesAndFreezesTime) {
   EXPECT_EQ(PlayerPrefsManager::PlayedTotalGameCount(), 72);
 
   robot.PressKey(Qt::Key_F12);
-  for (const char* scale : {"0", "1"}) {
+  for (const auto& [typed, scale] : {std::pair{"0", 0.0f}, {"9", 5.0f}, {"x", 5.0f}, {"1", 1.0f}}) {
     robot.Tap("DebugPanel/TimeScale");
-    robot.PressKey(Qt::Key_Backspace);
-    robot.Type(scale);
+    for (int letter = 0; letter < 6; ++letter) robot.PressKey(Qt::Key_Backspace);
+    robot.Type(typed);
     robot.PressKey(Qt::Key_Return);
-    EXPECT_EQ(engine::clock::TimeScale(), QString(scale).toFloat());
+    EXPECT_EQ(engine::clock::TimeScale(), scale) << typed;
+    EXPECT_EQ(robot.TextOf("DebugPanel/TimeScale").toFloat(), scale) << typed;
   }
+}
+
+TEST_F(WholeApp, TheDebugPanelOpensOnlyWhereTheSettingAllowsAndNeverInProduction) {
+  // Production here still reaches the local backend, so that only the environment differs.
+  robot.settings["api"]["baseAddresses"]["PROD"] = "{local}/";
+  for (const auto& [environment, allows, opens] :
+       {std::tuple{"LOCAL", true, true}, {"LOCAL", false, false}, {"PROD", true, false}}) {
+    robot.settings["environment"] = environment;
+    robot.settings["app"]["allowsDebugPanel"] = allows;
+    robot.StartAsVeteran();
+    robot.PressKey(Qt::Key_F12);
+    EXPECT_EQ(robot.Sees("DebugPanel"), opens) << environment << allows;
+    if (opens) {
+      robot.PressKey(Qt::Key_F12);
+      EXPECT_FALSE(robot.Sees("DebugPanel")) << "F12 closes it again";
+    }
+    robot.Stop();
+  }
+}
+
+TEST_F(WholeApp, BeforeSignInADebugEntryOnlySaysSo) {
+  robot.Server().Force("login", Fault::Hold());
+  robot.Start();
+  robot.Wait(3);
+  engine::preferences::SetString("Kept", "True");
+  robot.PressKey(Qt::Key_F12);
+  for (const char* entry : {"IncreaseZintoByThousand", "DeleteAllData"}) {
+    robot.Tap(robot::Text(entry));
+    EXPECT_TRUE(robot.HasLogged(QString(entry) + " needs a signed-in user.")) << entry;
+  }
+  EXPECT_EQ(Calls("wallet/zinto/"), 0u);
+  EXPECT_TRUE(engine::preferences::Has("Kept")) << "nothing was deleted";
+  robot.Server().Release();
 }
 
 TEST_F(WholeApp, TheWalletTravelsEncryptedAndTheFourthDuelCostsTokens) {
