@@ -39,10 +39,11 @@ std::optional<double> StatusMb(const QByteArray& key) {
 
 void Note(const QString& what) { std::fprintf(stderr, "bench: %s\n", qUtf8Printable(what)); }
 
-std::vector<GameName> Games() {
+std::vector<GameName> Games(const QString& only) {
   std::vector<GameName> games;
   for (const GameName game : engine::MembersOf<GameName>()) {
-    if (game != GameName::none && platform::PlatformGameSessionHandler::ReturnGame(game)) games.push_back(game);
+    if (game == GameName::none || !platform::PlatformGameSessionHandler::ReturnGame(game)) continue;
+    if (only.isEmpty() || engine::NameOf(game) == only) games.push_back(game);
   }
   return games;
 }
@@ -106,14 +107,14 @@ class Measurer {
     };
   }
 
-  InAppFigures Run(int rounds) {
+  InAppFigures Run(int rounds, const QString& onlyGame) {
     robot_.StartAsVeteran();
     robot_.drawsFrames = true;
     robot_.Wait(SETTLE_SECONDS);
     figures_.hubRssMb = StatusMb("VmRSS");
     Guard("pages", [this] { OpenPages(); });
     Guard("the long board", [this] { figures_.longListRatio = ScrollRatio(); });
-    Guard("the games", [this, rounds] { PlayGames(rounds); });
+    Guard("the games", [&] { PlayGames(rounds, onlyGame); });
     figures_.peakRssMb = StatusMb("VmHWM");
     figures_.worstStallMs = stall_;
     for (const QString& fault : robot_.TakeFaults()) Note("logged fault: " + fault);
@@ -180,11 +181,11 @@ class Measurer {
     return frame;
   }
 
-  void PlayGames(int rounds) {
+  void PlayGames(int rounds, const QString& onlyGame) {
     std::optional<double> afterFirst;
     for (int round = 0; round < rounds; ++round) {
       robot_.drawsFrames = round == 0;
-      for (const GameName game : Games()) PlayMeasured(game, round == 0);
+      for (const GameName game : Games(onlyGame)) PlayMeasured(game, round == 0);
       if (round == 0) afterFirst = StatusMb("VmRSS");
     }
     if (afterFirst && rounds > 1) {
@@ -228,6 +229,8 @@ class Measurer {
 
 }  // namespace
 
-InAppFigures MeasureInApp(int roundsOfEachGame) { return Measurer().Run(roundsOfEachGame); }
+InAppFigures MeasureInApp(int roundsOfEachGame, const QString& onlyGame) {
+  return Measurer().Run(roundsOfEachGame, onlyGame);
+}
 
 }  // namespace bench

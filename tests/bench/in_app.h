@@ -16,7 +16,7 @@ struct InAppFigures {
   std::optional<double> hubRssMb, peakRssMb, growthMb;
 };
 
-// Plays that many rounds of each game; the first of each is drawn.
-InAppFigures MeasureInApp(int roundsOfEachGame);
+// Plays that many rounds of each game, or of the one named; the first of each is drawn.
+InAppFigures MeasureInApp(int roundsOfEachGame, const QString& onlyGame = {});
 
 }  // namespace bench

@@ -66,13 +66,15 @@ int main(int argc, char** argv) {
   parser.setApplicationDescription("Measures the app: start-up, frame times and memory.");
   parser.addHelpOption();
   parser.addOption({"rounds", "Rounds of each game, for the memory's growth.", "N", "10"});
+  parser.addOption({"game", "Plays only this game, such as lexova, to profile it.", "NAME"});
   parser.process(*application);
 
   Print("first_frame_ratio",
         Ratio(MedianStart(bench::Moment::AppFirstFrame), MedianStart(bench::Moment::BareFirstFrame)));
   Print("start_to_hub_s", SecondStartToHub());
 
-  const bench::InAppFigures figures = bench::MeasureInApp(std::max(1, parser.value("rounds").toInt()));
+  const bench::InAppFigures figures =
+      bench::MeasureInApp(std::max(1, parser.value("rounds").toInt()), parser.value("game"));
   Print("worst_stall_ms", figures.worstStallMs);
   Print("logic_p99_ms", figures.logicP99Ms);
   Print("drawn_p95_ms", figures.drawnP95Ms);
