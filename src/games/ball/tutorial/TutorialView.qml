@@ -85,16 +85,22 @@ TutorialManager {
         }
     }
 
-    Column {
+    // The booster lesson darkens all but the button that it teaches, and points at it.
+    CutOut {
         objectName: "BoosterLesson"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 300
-        spacing: 20
         visible: root.showsHighlight
+        target: root.highlightedButton
+        showsHand: true
 
-        Label { anchors.horizontalCenter: parent.horizontalCenter; width: 900; term: root.highlightTier > 0 ? "Ball/BVBoosterTutorialHeadline" + root.highlightTier : "" }
-        Bubble { anchors.horizontalCenter: parent.horizontalCenter; text: root.boosterTutorialText; tailEdge: Qt.BottomEdge }
+        Column {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 330
+            spacing: 20
+
+            Label { anchors.horizontalCenter: parent.horizontalCenter; width: 900; term: root.highlightTier > 0 ? "Ball/BVBoosterTutorialHeadline" + root.highlightTier : "" }
+            Bubble { anchors.horizontalCenter: parent.horizontalCenter; text: root.boosterTutorialText; tailEdge: Qt.BottomEdge }
+        }
     }
 
     Rectangle {
