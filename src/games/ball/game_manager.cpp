@@ -156,8 +156,11 @@ void GameManager::UpdateTime() { time = ClockText(timeRemaining_); }
 
 void GameManager::OnScore(int value, QVector2D position, bool isDoubled) {
   score = pitch_->score;
-  const QPointF at = scene->CanvasPoint(position);
   if (!popups) return;
+  QPointF at = scene->CanvasPoint(position);
+  const platform::ScorePopups::Look look;
+  const qreal lowest = engine::ToCanvas(this, QPointF(0, hudBottom)).y() + look.rise + look.size;
+  at.setY(std::max(at.y(), lowest));
   if (isDoubled) {
     popups->Show(QString("%1 x 2").arg(value / 2), at,
                  {.color = QColor::fromRgbF(1, 0.92156863f, 0.015686275f), .size = 64});
