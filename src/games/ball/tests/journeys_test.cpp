@@ -110,6 +110,8 @@ TEST_F(BallJourney, AGoalDuringTheFlipperLessonTakesTheLongerWayThroughTheShield
   for (const Flipper* flipper : Table().Flippers()) EXPECT_EQ(flipper->sprite.order, 3);
   EXPECT_EQ(Table().state, GameState::Paused);
   EXPECT_EQ(robot.Events().Count("game_bolvo_tutorial_step_2"), 1);
+  robot.WaitFor("TutorialNext");
+  robot.Screenshot("ball-lesson-second-screen");
   robot.Tap("TutorialNext");
   robot.WaitFor("TutorialScreen3");
   robot.Tap("TutorialNext");

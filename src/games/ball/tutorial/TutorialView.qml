@@ -49,7 +49,6 @@ TutorialManager {
         spacing: 40
         visible: root.screen === 2 || root.screen === 3
 
-        Label { width: 900; term: root.screen === 2 ? "Ball/BVBoosterTutorialHeadline1" : "Ball/BVBoosterTutorialHeadline2"; size: Theme.titleSize }
         Bubble { anchors.horizontalCenter: parent.horizontalCenter; term: root.screen === 2 ? "Ball/BVTutorialStep2Text" : "Ball/BVTutorialStep3Text" }
 
         SlabButton {
