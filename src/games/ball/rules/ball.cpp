@@ -177,6 +177,7 @@ void Ball::ResetBall() {
                 }).Ease(QEasingCurve::OutCubic);
   returnMove_.OnComplete(this, [this] {
     state = BallState::Waiting;
+    if (pitch_.state != GameState::Paused) pitch_.OnBallReturned.Raise();
     EnableCollision(true);
   });
 }
