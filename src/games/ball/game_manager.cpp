@@ -5,6 +5,7 @@
 #include "engine/scene/items.h"
 #include "engine/text/number_text.h"
 #include "engine/time/clock.h"
+#include "engine/tween/tween.h"
 #include "foundation/haptics/haptic_manager.h"
 #include "games/ball/bolvo_game.h"
 #include "platform/games/game.h"
@@ -167,6 +168,8 @@ void GameManager::OnScore(int value, QVector2D position, bool isDoubled) {
   } else {
     popups->Show(QString::number(value), at, {.color = Qt::white, .size = 64});
   }
+  // Each popup ends with a tap of the hand.
+  engine::DelayedCall(this, look.seconds, [] { HapticManager::CallHaptic(HapticType::MediumImpact); });
 }
 
 void GameManager::OnGoalCounted(bool isAlly, bool stopsPlay) {
