@@ -15,6 +15,7 @@ GameManager {
     endScreenController: endScreen
     popups: popups
     settingsButton: hud.pauseButton
+    hudBottom: hud.y + hud.height
 
     Backdrop { anchors.fill: parent; topColor: "#0f6b45"; bottomColor: "#06261b" }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/items.h"
 #include "engine/text/number_text.h"
 #include "engine/time/clock.h"
+#include "engine/tween/tween.h"
 #include "foundation/haptics/haptic_manager.h"
 #include "games/ball/bolvo_game.h"
 #include "platform/games/game.h"
@@ -156,14 +157,19 @@ void GameManager::UpdateTime() { time = ClockText(timeRemaining_); }
 
 void GameManager::OnScore(int value, QVector2D position, bool isDoubled) {
   score = pitch_->score;
-  const QPointF at = scene->CanvasPoint(position);
   if (!popups) return;
+  QPointF at = scene->CanvasPoint(position);
+  const platform::ScorePopups::Look look;
+  const qreal lowest = engine::ToCanvas(this, QPointF(0, hudBottom)).y() + look.rise + look.size;
+  at.setY(std::max(at.y(), lowest));
   if (isDoubled) {
     popups->Show(QString("%1 x 2").arg(value / 2), at,
                  {.color = QColor::fromRgbF(1, 0.92156863f, 0.015686275f), .size = 64});
   } else {
     popups->Show(QString::number(value), at, {.color = Qt::white, .size = 64});
   }
+  // Each popup ends with a tap of the hand.
+  engine::DelayedCall(this, look.seconds, [] { HapticManager::CallHaptic(HapticType::MediumImpact); });
 }
 
 void GameManager::OnGoalCounted(bool isAlly, bool stopsPlay) {

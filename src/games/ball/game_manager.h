@@ -24,6 +24,7 @@ class GameManager : public platform::BasePlatformGame {
   AUTHORED(ball::EndScreenController*, endScreenController)
   AUTHORED(platform::ScorePopups*, popups)
   AUTHORED(ui::Button*, settingsButton)
+  TUNED(qreal, hudBottom)  // no popup rises over the row of the score and the clock
 
   SHOWN(QString, time)
   SHOWN(int, allyGoals)

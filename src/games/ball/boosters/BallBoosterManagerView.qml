@@ -35,15 +35,15 @@ BoosterManager {
         }
     }
 
-    // The x2 badge: it rises from the bar and counts the doubled time down.
+    // The x2 badge counts the doubled time down in the corner outside the pitch, clear of the goal counter.
     Item {
         id: badge
 
         objectName: "DoubleBadge"
-        x: root.width - 210
-        y: 250
-        width: 170
-        height: 170
+        x: 30
+        y: 200
+        width: 130
+        height: 130
         visible: root.showsBadge
         opacity: root.badgeFill > 0 && root.badgeFill < 1 ? 0.85 : 1
 
@@ -65,7 +65,7 @@ BoosterManager {
             color: Theme.token
         }
 
-        Picture { anchors.centerIn: parent; width: 120; height: 120; source: "art/double.svg" }
+        Picture { anchors.centerIn: parent; width: 90; height: 90; source: "art/double.svg" }
 
         Connections {
             target: root

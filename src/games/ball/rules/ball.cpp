@@ -177,6 +177,7 @@ void Ball::ResetBall() {
                 }).Ease(QEasingCurve::OutCubic);
   returnMove_.OnComplete(this, [this] {
     state = BallState::Waiting;
+    if (pitch_.state != GameState::Paused) pitch_.OnBallReturned.Raise();
     EnableCollision(true);
   });
 }
@@ -220,7 +221,7 @@ void Ball::OnContact(const engine::physics2d::Contact& contact) {
   if (!other || !IsContactable()) return;
   if (contact.other->IsTrigger()) {
     other->OnCollision(*this, {}, std::nullopt);
-    if (dynamic_cast<LightController*>(other)) pitch_.OnEffect.Raise(Effect::BallVanish, Position());
+    if (dynamic_cast<LightController*>(other)) pitch_.OnEffect.Raise(Effect::BallDiseapper, Position());
     return;
   }
   other->OnCollision(*this, body_->Position() - contact.point, ContactPoint{contact.point, contact.normal});

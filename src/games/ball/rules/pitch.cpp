@@ -264,7 +264,7 @@ void Pitch::Shield() {
   for (Bumper* bumper : bumpers_) {
     if (!bumper->IsActive()) sleeping.push_back(bumper);
   }
-  OnEffect.Raise(Effect::BigLightning, {0, 0});
+  OnEffect.Raise(Effect::BigLightingExplosion, {0, 0});
   engine::DelayedCall(this, SHIELD_RISE_TIME, [this, sleeping] {
     for (const QPointer<Booster>& booster : sleeping) {
       if (booster) OnLightning.Raise(booster->Position());

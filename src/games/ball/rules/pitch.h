@@ -44,7 +44,7 @@ enum class Effect {
   PlayerSpawn,
   StarSpawn,
   StarCollect,
-  BallVanish,
+  BallDiseapper,
   RollStart,
   RollStop,
   Confetti,
@@ -54,7 +54,7 @@ enum class Effect {
   MoneyCollect,
   IceBreak,
   Lightning,
-  BigLightning,
+  BigLightingExplosion,
   SmallShield,
   TunnelConfetti,
   FlipperTap,
@@ -163,6 +163,8 @@ class Pitch : public QObject {
   engine::Event<> OnUnfreezeGame;
   engine::Event<> OnGameEndAction;
   engine::Event<> OnRainStartAction;
+  // The main ball is back at its start, and the game is not paused: the shot is aimed again.
+  engine::Event<> OnBallReturned;
   engine::Event<Agent*, Ball*> OnAgentHit;
   engine::Event<Star*> OnCollected;
   engine::Event<QVector2D> OnBumperHit;

@@ -27,6 +27,7 @@ TouchController::TouchController(Pitch& pitch, Camera& camera, QObject* owner)
     EnableLine(false);
     OnReleased.Raise(-1);
   });
+  pitch.OnBallReturned.Listen(this, [this] { EnableLine(true); });
 }
 
 void TouchController::Enable(bool isEnabled) {

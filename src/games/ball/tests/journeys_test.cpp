@@ -97,6 +97,51 @@ TEST_F(BallJourney, TheFirstRoundTeachesTheFlippersAndThenTheMoneyPickup) {
   EXPECT_EQ(robot.Server().Requests("POST conditional_reward").size(), 1u);
 }
 
+// A goal while the flipper lesson waits for its touch leads through two more screens to a free use of the shield.
+TEST_F(BallJourney, AGoalDuringTheFlipperLessonTakesTheLongerWayThroughTheShield) {
+  Open(0);
+  bot.Shoot();
+  robot.WaitFor("FlipperLesson");
+  robot.WaitUntilGone("BallTutorial/TutorialDelay");
+  // Nothing moves under the lesson, so the goal comes as its edge would raise it.
+  Table().OnGoalAction.Raise(EdgeType::EnemyGoal, &Table().MainBall());
+  robot.WaitFor("TutorialScreen2");
+  EXPECT_FALSE(robot.Sees("FlipperLesson"));
+  for (const Flipper* flipper : Table().Flippers()) EXPECT_EQ(flipper->sprite.order, 3);
+  EXPECT_EQ(Table().state, GameState::Paused);
+  EXPECT_EQ(robot.Events().Count("game_bolvo_tutorial_step_2"), 1);
+  robot.WaitFor("TutorialNext");
+  robot.Screenshot("ball-lesson-second-screen");
+  robot.Tap("TutorialNext");
+  robot.WaitFor("TutorialScreen3");
+  robot.Tap("TutorialNext");
+  robot.WaitUntilGone("TutorialScreen3");
+  TutorialManager& lesson = *Game()->tutorialManager;
+  EXPECT_EQ(lesson.Step(), TutorialStep::FirstBoosterTutorial);
+  EXPECT_EQ(Table().state, GameState::Running);
+
+  // The next goal frames the shield alone; its use is free and ends that lesson.
+  Table().OnGoalAction.Raise(EdgeType::EnemyGoal, &Table().MainBall());
+  robot.WaitFor("BoosterLesson");
+  robot.WaitUntil("the shield unlocked", [&] { return robot.Find("Booster1")->property("isUsable").toBool(); });
+  robot.Screenshot("ball-booster-lesson");
+  EXPECT_EQ(Table().state, GameState::Paused);
+  EXPECT_FALSE(robot.Find("Booster2")->property("isUsable").toBool());
+  const double tokens = Tokens();
+  robot.Tap("Booster1");
+  robot.WaitUntilGone("BoosterLesson");
+  EXPECT_EQ(Tokens(), tokens);
+  EXPECT_TRUE(foundation::PlayerPrefsManager::IsGameTutorialAndOneBoosterTutorialDone(GameName::bolvo));
+  EXPECT_EQ(robot.Events().Count("game_bolvo_tutorial_step_3"), 1);
+  EXPECT_EQ(lesson.Step(), TutorialStep::ConditionalRewardTutorial);
+  EXPECT_EQ(Table().state, GameState::Running);
+  Table().OnGoalAction.Raise(EdgeType::EnemyGoal, &Table().MainBall());
+  robot.WaitFor("MoneyLesson");
+  robot.Minimise(300);
+  robot.WaitFor("EndPanel");
+  EXPECT_FALSE(robot.Sees("MoneyLesson"));
+}
+
 TEST_F(BallJourney, TheLessonAndTheEndSpeakTurkish) {
   robot.StartAsVeteran(0);
   engine::terms::SetLanguage("Turkish");

@@ -341,6 +341,28 @@ TEST_F(PitchTest, AKickDuringAHoldWaitsForItAndAfterTheEndIsDropped) {
   EXPECT_EQ(pitch->state, GameState::End);
 }
 
+TEST_F(PitchTest, TheAimLineComesBackWithTheBallUnlessTheGameIsPaused) {
+  Make();
+  Camera camera;
+  TouchController touch(*pitch, camera, pitch);
+  touch.Enable(true);
+  Ball& ball = pitch->MainBall();
+  for (const bool isPaused : {false, true}) {
+    touch.Take({engine::input::Touch::Phase::Began, 1, {540, 1500}, false});
+    touch.Update();
+    rig.Wait(1);
+    ASSERT_EQ(ball.state, BallState::Moving);
+    EXPECT_FALSE(touch.IsLineShown());
+    pitch->OnGoalAction.Raise(EdgeType::EnemyGoal, &ball);
+    if (isPaused) pitch->FreezeGame();
+    rig.Wait(2);
+    ASSERT_EQ(ball.state, BallState::Waiting);
+    touch.Update();
+    EXPECT_EQ(touch.IsLineShown(), !isPaused);
+    EXPECT_EQ(touch.Trajectory().empty(), isPaused);
+  }
+}
+
 TEST_F(PitchTest, TheIdleObstacleSpawnerUsesEachPlaceOnceAndCountsTheHits) {
   TableData data = TableData::Authored();
   data.spawnLocations.resize(2);

@@ -49,7 +49,6 @@ TutorialManager {
         spacing: 40
         visible: root.screen === 2 || root.screen === 3
 
-        Label { width: 900; term: root.screen === 2 ? "Ball/BVBoosterTutorialHeadline1" : "Ball/BVBoosterTutorialHeadline2"; size: Theme.titleSize }
         Bubble { anchors.horizontalCenter: parent.horizontalCenter; term: root.screen === 2 ? "Ball/BVTutorialStep2Text" : "Ball/BVTutorialStep3Text" }
 
         SlabButton {
@@ -85,16 +84,22 @@ TutorialManager {
         }
     }
 
-    Column {
+    // The booster lesson darkens all but the button that it teaches, and points at it.
+    CutOut {
         objectName: "BoosterLesson"
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 300
-        spacing: 20
         visible: root.showsHighlight
+        target: root.highlightedButton
+        showsHand: true
 
-        Label { anchors.horizontalCenter: parent.horizontalCenter; width: 900; term: root.highlightTier > 0 ? "Ball/BVBoosterTutorialHeadline" + root.highlightTier : "" }
-        Bubble { anchors.horizontalCenter: parent.horizontalCenter; text: root.boosterTutorialText; tailEdge: Qt.BottomEdge }
+        Column {
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 330
+            spacing: 20
+
+            Label { anchors.horizontalCenter: parent.horizontalCenter; width: 900; term: root.highlightTier > 0 ? "Ball/BVBoosterTutorialHeadline" + root.highlightTier : "" }
+            Bubble { anchors.horizontalCenter: parent.horizontalCenter; text: root.boosterTutorialText; tailEdge: Qt.BottomEdge }
+        }
     }
 
     Rectangle {

@@ -185,6 +185,7 @@ void TutorialManager::HighLightBooster(int tier) {
   ListenBooster(true);
   boosterTutorialText = engine::terms::Text("Ball/BVBoosterTutorialText" + QString::number(tier));
   highlightTier = tier;
+  highlightedButton = button;
   showsHighlight = true;
   engine::DelayedCall(this, HIGHLIGHT_TIME, [this, tier] {
     if (!boosterManager_) return;
@@ -266,7 +267,10 @@ void TutorialManager::EndLastBoosterTutorial() {
   SetActive(false);
 }
 
-void TutorialManager::ResetHighlight() { showsHighlight = false; }
+void TutorialManager::ResetHighlight() {
+  showsHighlight = false;
+  highlightedButton = nullptr;
+}
 
 void TutorialManager::OnDisabled() { StopListening(); }
 

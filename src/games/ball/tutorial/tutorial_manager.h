@@ -35,6 +35,7 @@ class TutorialManager : public engine::Component {
   SHOWN(bool, showsTapToContinue)
   SHOWN(bool, showsHighlight)
   SHOWN(int, highlightTier)
+  SHOWN(QQuickItem*, highlightedButton)  // the button that the booster lesson frames, null while none is
   SHOWN(QString, boosterTutorialText)
 
  public:
