@@ -7,6 +7,7 @@
 #include "games/ball/tests/ball_bot.h"
 #include "games/bingo/tests/bingo_bot.h"
 #include "games/cube/tests/cube_bot.h"
+#include "games/trade/tests/trade_bot.h"
 #include "games/trivia/tests/trivia_bot.h"
 #include "games/wordblock/tests/wordblock_bot.h"
 #include "games/wordsearch/tests/word_search_bot.h"
@@ -78,6 +79,9 @@ void PlayRound(Robot& robot, GameName game) {
       break;
     case GameName::bolvo:
       ball::Bot(robot).PlayUntil("EndPanel");
+      break;
+    case GameName::tradesimulator:
+      trade::Bot(robot).FollowTheNews();
       break;
     default:  // the clock ends it
       break;

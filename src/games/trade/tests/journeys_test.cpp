@@ -4,6 +4,7 @@
 #include "engine/text/terms.h"
 #include "games/trade/round/game_manager.h"
 #include "games/trade/rules/news_desk.h"
+#include "games/trade/tests/trade_bot.h"
 #include "tests/robot/robot.h"
 
 namespace trade {
@@ -24,23 +25,14 @@ class Trade : public testing::Test {
     robot.WaitFor("PausePanel");
   }
 
-  // Holds coins while the lowest headline is good, and dollars while it is bad.
   void FollowTheNews() {
-    robot.Tap("Share100");
-    while (!robot.Sees("Reckoning")) {
-      robot.Wait(0.6f);
-      const auto moods = robot.FindAll("Headline/Mood");
-      const auto latest =
-          std::ranges::max_element(moods, {}, [this](QQuickItem* mood) { return robot.CentreOf(mood).y(); });
-      if (latest == moods.end()) continue;
-      const QString mood = robot.TextOf(*latest);
-      const char* button = mood == "📈" || mood == "🚀" ? "Buy" : "Sell";
-      if (robot.CanTap(button)) robot.TapAt(robot.CentreOf(button));
+    bot.FollowTheNews([this] {
       if (Text("Trade/Time").ends_with("00:12")) robot.Screenshot("trade-late");
-    }
+    });
   }
 
   robot::Robot robot;
+  Bot bot{robot};
 };
 
 TEST_F(Trade, AnUntouchedRoundEndsASecondAfterZeroWithNothing) {
