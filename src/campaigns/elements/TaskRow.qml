@@ -74,7 +74,7 @@ TaskRowParts {
         visible: root.isProduceable && root.hasViewButton && !root.isOpen
         icon: "down"
 
-        HandHint { id: openHint }
+        HandHint { id: openHint; isMirrored: true }
     }
     SlabButton {
         id: claim
@@ -88,7 +88,7 @@ TaskRowParts {
         term: "MicroTaskClaimKey"
 
         Shine { radius: claim.radius }
-        HandHint { isArmed: root.claimsHint && root.isClaimable }
+        HandHint { isArmed: root.claimsHint && root.isClaimable; isMirrored: true }
     }
     Item {
         id: fold

@@ -5,10 +5,12 @@
 #include "campaigns/nudges/campaign_popups.h"
 #include "campaigns/task_page/task_scroll_controller.h"
 #include "engine/io/storage.h"
+#include "engine/scene/items.h"
 #include "engine/text/terms.h"
 #include "platform/session/platform_game_session_handler.h"
 #include "tasks/game_task_manager.h"
 #include "tests/robot/robot.h"
+#include "tests/robot/sight.h"
 
 namespace campaigns {
 
@@ -125,6 +127,11 @@ TEST_F(Campaigns, LeadsANewPlayerIntoAFirstGame) {
   robot.LeaveGameEnd();
 
   robot.WaitFor("Chain/Close");
+  // The hint on the claim button, by the right edge, is drawn whole.
+  robot.Wait(3);
+  const std::vector<QQuickItem*> hands = robot.FindAll("Task1/Claim/Hand/Picture");
+  ASSERT_EQ(hands.size(), 1u);
+  EXPECT_TRUE(robot::sight::VisiblePart(hands[0]).contains(engine::CanvasRect(hands[0]).adjusted(1, 1, -1, -1)));
   const float before = Money();
   Claim("Task1");
   EXPECT_NEAR(Money(), before + 0.1f, 1e-4);

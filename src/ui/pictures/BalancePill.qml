@@ -13,5 +13,6 @@ Item {
 
     Well { anchors.fill: parent; anchors.margins: 5; border.width: 2; border.color: Theme.panel }
     CurrencyIcon { id: icon; size: root.height }
-    Label { id: label; anchors.fill: parent; anchors.leftMargin: root.height + 4; anchors.rightMargin: 24; size: root.height * 0.52 }
+    // A long amount shrinks rather than run into the icon.
+    Label { id: label; anchors.fill: parent; anchors.leftMargin: root.height + 14; anchors.rightMargin: 20; size: root.height * 0.52 }
 }

@@ -100,6 +100,19 @@ TEST(CutOut, ItsHandStaysOnTheScreen) {
   }
 }
 
+// A balance of many digits in a narrow pill keeps clear of its icon.
+TEST(BalancePill, KeepsALongAmountClearOfItsIcon) {
+  robot::Rig rig;
+  QQuickItem* pill = rig.Show(R"(import Zinto.Ui
+    BalancePill { width: 210; height: 88; currency: "money"; text: "$0.7825" })");
+  rig.Step();
+  const auto* icon = pill->property("icon").value<QQuickItem*>();
+  const auto* label = pill->property("label").value<QQuickItem*>();
+  const qreal textLeft = label->x() + (label->width() - label->property("contentWidth").toReal()) / 2;
+  EXPECT_GE(textLeft - (icon->x() + icon->width()), 12);
+  EXPECT_LE(label->property("contentWidth").toReal(), label->width());
+}
+
 TEST(Widgets, AllDrawWithoutAWarning) {
   robot::Rig rig;
   QQuickItem* root = rig.Show(R"(import QtQuick.Layouts

@@ -35,7 +35,7 @@ Tile {
             anchors.centerIn: parent
             size: 156
             shape: root.hasExplode ? "qrc:/qt/qml/Zinto/Ui/art/icons/star.svg" : Qt.resolvedUrl("art/daub.svg")
-            color: root.hasExplode ? "#fff3c4" : Theme.accent
+            color: root.hasExplode ? "#f0a818" : Theme.accent
             rotation: root.hasExplode ? 0 : root.selectedNumber * 47
             visible: root.hasFound
             scale: root.hasFound ? 1 : 1.6
@@ -48,7 +48,7 @@ Tile {
             size: 88
             text: root.selectedNumber
             color: root.isWrong || root.hasFound && !root.hasExplode ? "white" : Theme.ink
-            opacity: root.hasExplode ? 0.5 : 1
+            opacity: root.hasExplode ? 0.8 : 1
 
             Behavior on opacity { NumberAnimation { duration: 500 } }
 

@@ -32,7 +32,8 @@ NewsSlot {
             height: 44
             radius: 22
             color: "white"
-            opacity: root.liveOpacity
+            // Gone on a headline at rest, whose slab keeps a trace of it.
+            opacity: Math.max(0, (root.liveOpacity - 0.1) / 0.9)
 
             Label { anchors.fill: parent; anchors.leftMargin: 10; anchors.rightMargin: 10; term: "Trade/Live"; size: 28; color: Theme.danger }
         }

@@ -30,7 +30,8 @@ engine::Routine PrepareState::OnStateStart() {
                               : board_.step == OnBoardingState::ConditionalReward ? Placement::RewardFacesEast
                                                                                   : Placement::Free;
   board_.layout = PlaceLevelWords(data, std::move(sessions), placement, engine::PlayRandom());
-  DistributeRandomChars(data, board_.difficulty.wordCharFoundRate, board_.layout, engine::PlayRandom());
+  DistributeRandomChars(data, board_.difficulty.wordCharFoundRate, board_.layout, engine::PlayRandom(),
+                        engine::terms::Current().code);
 
   audio::Sound("Wordsearch/letters").Play();
   engine::Play(ui.activationParticles);

@@ -29,8 +29,11 @@ WordDirection BoardData::GetRandomWordDirection(engine::Random& random) const {
   return random.Pick(availableWordDirections);
 }
 
-QString BoardData::ReturnExcludedChars(const QString& excludeChars) const {
-  return QString(englishAlphabet).removeIf([&](QChar letter) { return excludeChars.contains(letter); });
+QString BoardData::ReturnExcludedChars(const QString& excludeChars, const QString& languageCode) const {
+  const bool isTurkish = languageCode.startsWith("tr", Qt::CaseInsensitive) && !turkishAlphabet.isEmpty();
+  return QString(isTurkish ? turkishAlphabet : englishAlphabet).removeIf([&](QChar letter) {
+    return excludeChars.contains(letter);
+  });
 }
 
 StreakScoreDifficulty BoardData::ReturnSessionDifficulty(int streakCount) const {

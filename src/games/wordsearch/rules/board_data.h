@@ -45,6 +45,8 @@ struct BoardData {
   float wordFoundMaxScore = 0;
   int maxStreakCount = 0;
   QString englishAlphabet;
+  // The fillers of a Turkish board, which would give its words away among letters it does not have.
+  QString turkishAlphabet;
   std::vector<StreakScoreDifficulty> sessionDifficulties;
 
   static BoardData Load();
@@ -53,7 +55,7 @@ struct BoardData {
   QString ReturnTutorialWord(int index) const;
   WordDirection GetTutorialWordDirection(int index) const;
   WordDirection GetRandomWordDirection(engine::Random& random) const;
-  QString ReturnExcludedChars(const QString& excludeChars) const;
+  QString ReturnExcludedChars(const QString& excludeChars, const QString& languageCode = {}) const;
   StreakScoreDifficulty ReturnSessionDifficulty(int streakCount) const;
 
   int TileCount() const { return boardWidth * boardHeight; }
@@ -71,6 +73,7 @@ struct BoardData {
     field("tutorialWordDirections", tutorialWordDirections)("tutorialWords", tutorialWords);
     field("conditionalRewardWord", conditionalRewardWord)("wordFoundMaxScore", wordFoundMaxScore);
     field("maxStreakCount", maxStreakCount)("englishAlphabet", englishAlphabet);
+    field("turkishAlphabet", turkishAlphabet);
     field("sessionDifficulties", sessionDifficulties);
   }
 };

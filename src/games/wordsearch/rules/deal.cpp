@@ -111,14 +111,15 @@ Layout PlaceLevelWords(const BoardData& data, std::vector<Session> sessions, Pla
   return layout;
 }
 
-void DistributeRandomChars(const BoardData& data, float wordCharFoundRate, Layout& layout, engine::Random& random) {
+void DistributeRandomChars(const BoardData& data, float wordCharFoundRate, Layout& layout, engine::Random& random,
+                           const QString& languageCode) {
   QString wordsChars;
   for (const Session& session : layout.sessionList) {
     for (const QChar letter : session.word) {
       if (!wordsChars.contains(letter)) wordsChars += letter;
     }
   }
-  const QString excluded = data.ReturnExcludedChars(wordsChars);
+  const QString excluded = data.ReturnExcludedChars(wordsChars, languageCode);
   for (const int tile : layout.Fillers()) {
     const bool confuses = wordCharFoundRate >= random.Float(0, 1) && !wordsChars.isEmpty();
     layout.letters[tile] = random.Pick(confuses || excluded.isEmpty() ? wordsChars : excluded);

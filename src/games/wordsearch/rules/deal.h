@@ -43,6 +43,7 @@ enum class Placement { Free, Tutorial, RewardFacesEast };
 // Words never share a tile. One for which there is no room is left out.
 Layout PlaceLevelWords(const BoardData& data, std::vector<Session> sessions, Placement placement,
                        engine::Random& random);
-void DistributeRandomChars(const BoardData& data, float wordCharFoundRate, Layout& layout, engine::Random& random);
+void DistributeRandomChars(const BoardData& data, float wordCharFoundRate, Layout& layout, engine::Random& random,
+                           const QString& languageCode = {});
 
 }  // namespace wordsearch

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <tuple>
 
 #include "games/wordsearch/rules/conditional_reward_controller.h"
 #include "games/wordsearch/rules/play_rules.h"
@@ -76,6 +77,21 @@ TEST(WordSearchRules, TheRewardWordComesAtTheDrawnStreak) {
 }
 
 TEST(WordSearchRules, TurkishKeepsItsTwoIs) { EXPECT_EQ(UpperCase("ilık", "tr"), "İLIK"); }
+
+// A Turkish board draws its fillers from its own letters, so that none is foreign to its words.
+TEST(WordSearchRules, FillsEachBoardFromItsOwnAlphabet) {
+  const BoardData data = BoardData::Load();
+  for (const auto& [code, word, alphabet] :
+       {std::tuple{"tr", "ÇİÇEK", data.turkishAlphabet}, std::tuple{"en", "CANDY", data.englishAlphabet}}) {
+    SCOPED_TRACE(code);
+    engine::Random random(3);
+    Layout layout = PlaceLevelWords(data, {{.word = word}}, Placement::Free, random);
+    DistributeRandomChars(data, 0, layout, random, code);
+    for (const QChar letter : layout.letters) EXPECT_TRUE(alphabet.contains(letter)) << QString(letter).toStdString();
+  }
+  EXPECT_FALSE(data.turkishAlphabet.contains(u'W'));
+  EXPECT_TRUE(data.turkishAlphabet.contains(u'Ş'));
+}
 
 }  // namespace
 
