@@ -75,12 +75,12 @@ OnBoardingCanvas {
                 }
             }
 
-            BodyText {
+            TapHint {
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: root.isPageAbove ? -height - Theme.gap : page.height + Theme.gap
                 visible: root.canClosePage
                 term: "OnBoarding/TapToContinue"
-                color: Theme.quiet
+                textColor: Theme.quiet
             }
         }
 

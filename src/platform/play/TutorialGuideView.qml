@@ -43,7 +43,7 @@ TutorialGuide {
         tailX: Math.max(80, Math.min(width - 80, root.hole.x + root.hole.width / 2 - x))
     }
 
-    BodyText {
+    TapHint {
         anchors.horizontalCenter: bubble.horizontalCenter
         y: root.hasHole && !root.isBelow ? bubble.y - height - Theme.gap : bubble.y + bubble.height + Theme.gap
         visible: root.waitsForTap
