@@ -20,6 +20,21 @@ constexpr const char* USER_ZIVE_DUVOD_IBAN_NUMBER = "UserZiveDuvodIBANNumber";
 constexpr const char* IS_USER_ACCOUNT_DETAILS_SAVED = "IsUserAccountDetailsSaved";
 constexpr const char* ZIVE_DUVOD_TERMS_CONDITIONS2 = "ZiveDuvodTermsConditions2";
 
+// A presence flag kept for each payment method, under the method's name followed by the flag's.
+struct MethodFlag {
+  const char* name;
+
+  QString Key(PaymentMethod method) const { return NameOf(method) + name; }
+  bool IsSet(PaymentMethod method) const { return Has(Key(method)); }
+  void Set(PaymentMethod method) const { SetFlag(Key(method)); }
+};
+
+constexpr MethodFlag SIGN_UP_CLICKED{"IsPaymentSignUpClicked"};
+constexpr MethodFlag ACCOUNT_CLAIMED{"IsAlreadyHavePaymentAccountClicked"};
+constexpr MethodFlag VERIFICATION_COMPLETED{"IsPaymentVerificationCompleted"};
+constexpr MethodFlag TRADE_CLICKED{"IsPaymentTradeClicked"};
+constexpr MethodFlag FIRST_TRADE_COMPLETED{"IsPaymentFirstTradeCompleted"};
+
 }  // namespace
 
 QString PlayerPrefsManager::IapBoughtItemCountString(const QString& itemId) { return itemId + "IapBoughtItemCount"; }
@@ -80,54 +95,36 @@ void PlayerPrefsManager::SetIsUserTickZiveDuvodTermsConditions2(bool value) {
   SetFlag(ZIVE_DUVOD_TERMS_CONDITIONS2, value);
 }
 
-QString PlayerPrefsManager::IsPaymentSignUpClickedString(PaymentMethod method) {
-  return NameOf(method) + "IsPaymentSignUpClicked";
-}
-bool PlayerPrefsManager::IsPaymentSignUpClicked(PaymentMethod method) {
-  return Has(IsPaymentSignUpClickedString(method));
-}
-void PlayerPrefsManager::SetPaymentSignUpAsClicked(PaymentMethod method) {
-  SetFlag(IsPaymentSignUpClickedString(method));
-}
+QString PlayerPrefsManager::IsPaymentSignUpClickedString(PaymentMethod method) { return SIGN_UP_CLICKED.Key(method); }
+bool PlayerPrefsManager::IsPaymentSignUpClicked(PaymentMethod method) { return SIGN_UP_CLICKED.IsSet(method); }
+void PlayerPrefsManager::SetPaymentSignUpAsClicked(PaymentMethod method) { SIGN_UP_CLICKED.Set(method); }
 
 QString PlayerPrefsManager::IsAlreadyHavePaymentAccountClickedString(PaymentMethod method) {
-  return NameOf(method) + "IsAlreadyHavePaymentAccountClicked";
+  return ACCOUNT_CLAIMED.Key(method);
 }
 bool PlayerPrefsManager::IsAlreadyHavePaymentAccountClicked(PaymentMethod method) {
-  return Has(IsAlreadyHavePaymentAccountClickedString(method));
+  return ACCOUNT_CLAIMED.IsSet(method);
 }
-void PlayerPrefsManager::SetAlreadyHavePaymentAccountAsClicked(PaymentMethod method) {
-  SetFlag(IsAlreadyHavePaymentAccountClickedString(method));
-}
+void PlayerPrefsManager::SetAlreadyHavePaymentAccountAsClicked(PaymentMethod method) { ACCOUNT_CLAIMED.Set(method); }
 
 QString PlayerPrefsManager::IsPaymentVerificationCompletedString(PaymentMethod method) {
-  return NameOf(method) + "IsPaymentVerificationCompleted";
+  return VERIFICATION_COMPLETED.Key(method);
 }
 bool PlayerPrefsManager::IsPaymentVerificationCompleted(PaymentMethod method) {
-  return Has(IsPaymentVerificationCompletedString(method));
+  return VERIFICATION_COMPLETED.IsSet(method);
 }
-void PlayerPrefsManager::SetPaymentVerificationAsCompleted(PaymentMethod method) {
-  SetFlag(IsPaymentVerificationCompletedString(method));
-}
+void PlayerPrefsManager::SetPaymentVerificationAsCompleted(PaymentMethod method) { VERIFICATION_COMPLETED.Set(method); }
 
-QString PlayerPrefsManager::IsPaymentTradeClickedString(PaymentMethod method) {
-  return NameOf(method) + "IsPaymentTradeClicked";
-}
-bool PlayerPrefsManager::IsPaymentTradeClicked(PaymentMethod method) {
-  return Has(IsPaymentTradeClickedString(method));
-}
-void PlayerPrefsManager::SetPaymentTradeAsClicked(PaymentMethod method) {
-  SetFlag(IsPaymentTradeClickedString(method));
-}
+QString PlayerPrefsManager::IsPaymentTradeClickedString(PaymentMethod method) { return TRADE_CLICKED.Key(method); }
+bool PlayerPrefsManager::IsPaymentTradeClicked(PaymentMethod method) { return TRADE_CLICKED.IsSet(method); }
+void PlayerPrefsManager::SetPaymentTradeAsClicked(PaymentMethod method) { TRADE_CLICKED.Set(method); }
 
 QString PlayerPrefsManager::IsPaymentFirstTradeCompletedString(PaymentMethod method) {
-  return NameOf(method) + "IsPaymentFirstTradeCompleted";
+  return FIRST_TRADE_COMPLETED.Key(method);
 }
 bool PlayerPrefsManager::IsPaymentFirstTradeCompleted(PaymentMethod method) {
-  return Has(IsPaymentFirstTradeCompletedString(method));
+  return FIRST_TRADE_COMPLETED.IsSet(method);
 }
-void PlayerPrefsManager::SetPaymentFirstTradeAsCompleted(PaymentMethod method) {
-  SetFlag(IsPaymentFirstTradeCompletedString(method));
-}
+void PlayerPrefsManager::SetPaymentFirstTradeAsCompleted(PaymentMethod method) { FIRST_TRADE_COMPLETED.Set(method); }
 
 }  // namespace foundation
