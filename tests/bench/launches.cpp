@@ -10,10 +10,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/app.h"
 #include "app/program/launch.h"
 #include "engine/input/input.h"
-#include "engine/runtime.h"
 #include "engine/scene/stage.h"
 #include "platform/platform_manager.h"
 
@@ -58,16 +56,9 @@ int ShowBareWindow() {
 
 // As the program starts, with the stage watched for the moment.
 int RunApp(Moment moment, const QString& dataFolder) {
-  const engine::Json settings = app::LoadSettings({});
   const auto lock = app::ClaimDataFolder(dataFolder);
-  const auto backend = app::StartLocalBackend(settings, dataFolder);
-  engine::Runtime runtime({
-      .dataFolder = dataFolder,
-      .settings = settings,
-      .localAddress = backend ? QString::fromStdString(backend->BaseUrl()).chopped(1) : QString(),
-  });
-  app::Start();
-  runtime.Show();
+  const app::StartedApp started = app::StartApp(app::LoadSettings({}), dataFolder);
+  started.runtime->Show();
   QTimer poll;
   if (moment == Moment::AppFirstFrame) {
     QObject::connect(&engine::Stage::Current(), &QQuickWindow::frameSwapped, &poll, &Announce,
@@ -86,7 +77,7 @@ int RunApp(Moment moment, const QString& dataFolder) {
 }  // namespace
 
 int RunUntil(Moment moment, int argc, char** argv, const QString& dataFolder) {
-  qputenv("QSG_RENDER_LOOP", "basic");
+  app::PrepareQt();
   const QGuiApplication application(argc, argv);
   return moment == Moment::BareFirstFrame ? ShowBareWindow() : RunApp(moment, dataFolder);
 }

@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 #include <stdexcept>
 
+#include "app/app.h"
 #include "engine/core/device.h"
 #include "engine/core/settings.h"
 
@@ -71,6 +72,25 @@ std::unique_ptr<server::LocalServer> StartLocalBackend(const engine::Json& setti
       .database = QFile::encodeName(dataFolder + "/backend.sqlite").toStdString(),
       .secrets = server::Secrets::FromSettings(settings),
   });
+}
+
+void PrepareQt() {
+  // The engine decides when to draw, on its own thread.
+  qputenv("QSG_RENDER_LOOP", "basic");
+  // Qt's cache of compiled QML can outlive a rebuild.
+  if (ZINTO_CHECKED) qputenv("QML_DISABLE_DISK_CACHE", "1");
+}
+
+StartedApp StartApp(const engine::Json& settings, const QString& dataFolder) {
+  StartedApp started;
+  started.backend = StartLocalBackend(settings, dataFolder);
+  started.runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{
+      .dataFolder = dataFolder,
+      .settings = settings,
+      .localAddress = started.backend ? QString::fromStdString(started.backend->BaseUrl()).chopped(1) : QString(),
+  });
+  Start();
+  return started;
 }
 
 }  // namespace app

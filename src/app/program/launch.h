@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/io/json.h"
+#include "engine/runtime.h"
 #include "server/local_server.h"
 
 // What must be in place before a window opens. Each of these throws a std::runtime_error that says, in one line,
@@ -29,5 +30,15 @@ std::unique_ptr<QLockFile> ClaimDataFolder(const QString& folder);
 
 // Null unless the environment is LOCAL.
 std::unique_ptr<server::LocalServer> StartLocalBackend(const engine::Json& settings, const QString& dataFolder);
+
+// How Qt is to draw and load QML; before the application object exists.
+void PrepareQt();
+
+// The app started as the program starts it, its window not yet shown. The runtime goes before the backend.
+struct StartedApp {
+  std::unique_ptr<server::LocalServer> backend;
+  std::unique_ptr<engine::Runtime> runtime;
+};
+StartedApp StartApp(const engine::Json& settings, const QString& dataFolder);
 
 }  // namespace app

@@ -4,10 +4,8 @@
 #include <cstdlib>
 #include <exception>
 
-#include "app/app.h"
 #include "app/program/launch.h"
 #include "engine/io/storage.h"
-#include "engine/runtime.h"
 #include "engine/scene/stage.h"
 
 namespace {
@@ -39,23 +37,14 @@ int Run(int argc, char** argv) {
   const engine::Json settings = app::LoadSettings(commandLine.settingsFile);
   const auto lock = app::ClaimDataFolder(commandLine.dataFolder);
 
-  // The engine decides when to draw, on its own thread.
-  qputenv("QSG_RENDER_LOOP", "basic");
-  // Qt's cache of compiled QML can outlive a rebuild.
-  if (ZINTO_CHECKED) qputenv("QML_DISABLE_DISK_CACHE", "1");
+  app::PrepareQt();
   const auto application = ConnectToDisplay(argc, argv);
   QGuiApplication::setApplicationName("Zinto");
   QGuiApplication::setWindowIcon(QIcon(QPixmap(engine::AssetPath("App/art/icon.svg"))));
 
-  const auto backend = app::StartLocalBackend(settings, commandLine.dataFolder);
-  engine::Runtime runtime({
-      .dataFolder = commandLine.dataFolder,
-      .settings = settings,
-      .localAddress = backend ? QString::fromStdString(backend->BaseUrl()).chopped(1) : QString(),
-  });
+  const app::StartedApp started = app::StartApp(settings, commandLine.dataFolder);
   engine::Stage::Current().setTitle("Zinto");
-  app::Start();
-  runtime.Show();
+  started.runtime->Show();
   return QGuiApplication::exec();
 }
 
