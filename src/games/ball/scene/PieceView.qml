@@ -24,77 +24,125 @@ Item {
 
     transform: Scale { xScale: root.kind === "flipper" ? 1 : root.modelData.scaleX; yScale: root.kind === "flipper" ? 1 : root.modelData.scaleY }
 
-    Picture {
-        visible: root.art !== ""
-        x: -width / 2
-        y: -height / 2
-        width: root.span * root.unit
-        height: width
-        source: root.art === "" ? "" : "art/" + root.art + ".svg"
-        opacity: root.kind === "portal" && root.modelData.variant === 0 ? 0.9 : 1
-
-        RotationAnimation on rotation {
-            running: root.kind === "portal" && root.visible
-            from: 0; to: 360; duration: 2400; loops: Animation.Infinite
-        }
+    // Only the kind's own look is made: a pitch holds a hundred pieces, and a look for every kind in each of them
+    // stalled the game's opening.
+    Loader {
+        sourceComponent: ({ ball: ballLook, lamp: lampLook, flipper: flipperLook, keeper: keeperLook,
+                            money: moneyLook, portal: portalLook })[root.kind] || (root.art !== "" ? artLook : null)
     }
 
-    Picture {
-        visible: root.kind === "money" && root.modelData.variant === 1
-        x: -width / 2
-        y: -height / 2
-        width: root.span * root.unit * 1.2
-        height: width
-        source: "art/ice.svg"
-    }
-
-    Picture {
-        visible: root.kind === "keeper"
-        x: -width / 2
-        y: -height / 2
-        width: root.span * root.unit
-        height: width
-        source: root.modelData.variant === 1 ? "art/keeper_enemy.svg" : "art/keeper.svg"
-    }
-
-    BallLook {
-        visible: root.kind === "ball"
-        size: 0.4 * root.unit
-        inner: root.modelData.inner
-    }
-
-    Rectangle {
-        visible: root.kind === "lamp"
-        x: -width / 2
-        y: -height / 2
-        width: root.span * root.unit
-        height: width
-        radius: width / 2
-        color: root.modelData.isLit ? Theme.token : "#401b1147"
-        border.width: 5
-        border.color: root.modelData.isLit ? "#fff3c4" : "#80f4efff"
-
-        Rectangle {
-            anchors.centerIn: parent
-            visible: root.modelData.isLit
-            width: parent.width * 1.7
-            height: width
-            radius: width / 2
-            color: "#40ffc53d"
-        }
-    }
-
-    Item {
-        visible: root.kind === "flipper"
-        rotation: root.modelData.rotation
+    Component {
+        id: artLook
 
         Picture {
-            x: root.modelData.variant === 1 ? -width + 0.15 * root.unit : -0.15 * root.unit
+            x: -width / 2
             y: -height / 2
-            width: 1.57 * root.unit
-            height: 0.3 * root.unit
-            source: "art/flipper.svg"
-            mirror: root.modelData.variant === 1
+            width: root.span * root.unit
+            height: width
+            source: "art/" + root.art + ".svg"
+        }
+    }
+
+    Component {
+        id: portalLook
+
+        Picture {
+            x: -width / 2
+            y: -height / 2
+            width: root.span * root.unit
+            height: width
+            source: "art/portal.svg"
+            opacity: root.modelData.variant === 0 ? 0.9 : 1
+
+            RotationAnimation on rotation {
+                running: root.visible
+                from: 0; to: 360; duration: 2400; loops: Animation.Infinite
+            }
+        }
+    }
+
+    Component {
+        id: moneyLook
+
+        Item {
+            Picture {
+                x: -width / 2
+                y: -height / 2
+                width: root.span * root.unit
+                height: width
+                source: "art/money.svg"
+            }
+
+            Picture {
+                visible: root.modelData.variant === 1
+                x: -width / 2
+                y: -height / 2
+                width: root.span * root.unit * 1.2
+                height: width
+                source: "art/ice.svg"
+            }
+        }
+    }
+
+    Component {
+        id: keeperLook
+
+        Picture {
+            x: -width / 2
+            y: -height / 2
+            width: root.span * root.unit
+            height: width
+            source: root.modelData.variant === 1 ? "art/keeper_enemy.svg" : "art/keeper.svg"
+        }
+    }
+
+    Component {
+        id: ballLook
+
+        BallLook {
+            size: 0.4 * root.unit
+            inner: root.modelData.inner
+        }
+    }
+
+    Component {
+        id: lampLook
+
+        Rectangle {
+            x: -width / 2
+            y: -height / 2
+            width: root.span * root.unit
+            height: width
+            radius: width / 2
+            color: root.modelData.isLit ? Theme.token : "#401b1147"
+            border.width: 5
+            border.color: root.modelData.isLit ? "#fff3c4" : "#80f4efff"
+
+            Rectangle {
+                anchors.centerIn: parent
+                visible: root.modelData.isLit
+                width: parent.width * 1.7
+                height: width
+                radius: width / 2
+                color: "#40ffc53d"
+            }
+        }
+    }
+
+    Component {
+        id: flipperLook
+
+        Item {
+            rotation: root.modelData.rotation
+
+            Picture {
+                x: root.modelData.variant === 1 ? -width + 0.15 * root.unit : -0.15 * root.unit
+                y: -height / 2
+                width: 1.57 * root.unit
+                height: 0.3 * root.unit
+                source: "art/flipper.svg"
+                mirror: root.modelData.variant === 1
+            }
         }
     }
 }
