@@ -1,7 +1,10 @@
 #include <QCommandLineParser>
 #include <QTextStream>
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "tests/monkey/monkey.h"
@@ -17,16 +20,23 @@
 namespace {
 
 const monkey::Monkey* running = nullptr;
-QByteArray seed;
-
-QString LastWords() {
-  return "Seed " + seed + ":\n" + (running ? running->LastActions().join('\n') : QString()) + '\n';
-}
+// Plain characters, for it is read in the sanitizers' last call, after the exit handlers have destroyed Qt's values.
+std::array<char, 32> seed{};
 
 // A crash or a sanitizer ends the process; what led to it is said first.
 void SayLastWords() {
-  const QByteArray words = LastWords().toUtf8();
-  std::fwrite(words.data(), 1, words.size(), stderr);
+  std::fprintf(stderr, "Seed %s:\n", seed.data());
+  if (!running) return;
+  const QByteArray actions = running->LastActions().join('\n').toUtf8();
+  std::fprintf(stderr, "%s\n", actions.constData());
+}
+
+// Something in the app or Qt called exit() in the middle of a run, as Qt does when the display goes away.
+void OnEarlyExit() {
+  if (!running) return;
+  SayLastWords();
+  std::fprintf(stderr, "The process exited in the middle of the run.\n");
+  running = nullptr;
 }
 
 void OnFatalSignal(int signal) {
@@ -44,7 +54,9 @@ int main(int argc, char** argv) {
   parser.addOption({"seed", "The same seed gives the same run.", "N", "1"});
   parser.addOption({"minutes", "How long to go on, in app time.", "M", "5"});
   parser.process(*application);
-  seed = parser.value("seed").toUtf8();
+  const QByteArray seedText = parser.value("seed").toUtf8().left(seed.size() - 1);
+  std::copy(seedText.begin(), seedText.end(), seed.begin());
+  std::atexit(&OnEarlyExit);
 
 #ifdef MONKEY_SANITIZED
   // The sanitizers report faults themselves, and then call this; an abort is left to us.
@@ -54,7 +66,7 @@ int main(int argc, char** argv) {
   for (const int signal : {SIGABRT, SIGSEGV, SIGFPE, SIGILL, SIGBUS}) std::signal(signal, &OnFatalSignal);
 #endif
 
-  monkey::Monkey monkey(seed.toULongLong());
+  monkey::Monkey monkey(seedText.toULongLong());
   running = &monkey;
   QString finding;
   try {
@@ -69,6 +81,6 @@ int main(int argc, char** argv) {
   out << "Reached: " << monkey.Reached().join(", ") << '\n';
   if (const QStringList missed = monkey.Missed(); !missed.isEmpty()) out << "Not played: " << missed.join(", ") << '\n';
   if (finding.isEmpty()) return EXIT_SUCCESS;
-  out << "Seed " << seed << ":\n" << monkey.LastActions().join('\n') << '\n' << finding << '\n';
+  out << "Seed " << seedText << ":\n" << monkey.LastActions().join('\n') << '\n' << finding << '\n';
   return EXIT_FAILURE;
 }
