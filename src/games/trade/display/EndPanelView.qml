@@ -70,8 +70,8 @@ EndPanel {
                 id: profit
                 objectName: "Profit"
                 term: "Trade/Profit"
-                text: (root.profit > 0 ? "+" : "") + root.profit
-                color: root.profit > 0 ? Theme.go : root.profit < 0 ? Theme.danger : "white"
+                text: (root.totalProfit > 0 ? "+" : "") + root.totalProfit
+                color: root.totalProfit > 0 ? Theme.go : root.totalProfit < 0 ? Theme.danger : "white"
             }
             Entry { id: total; objectName: "Total"; term: "Trade/Total"; text: root.total; color: Theme.token; size: 104 }
         }

@@ -10,14 +10,14 @@ class EndPanel : public engine::Component {
   Q_OBJECT
   QML_ELEMENT
   SHOWN(int, transactions)
-  SHOWN(int, profit)
+  SHOWN(int, totalProfit)
   SHOWN(int, total)
   AUTHORED(QObject*, reveal)
 
  public:
   engine::Routine Show(Account account) {
     transactions = account.TransactionAmount;
-    profit = account.CalculateProfitScore();
+    totalProfit = account.CalculateProfitScore();
     total = account.TotalScore();
     co_await Play(reveal);
   }

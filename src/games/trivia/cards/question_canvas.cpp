@@ -40,7 +40,7 @@ void QuestionCanvas::ShowResult(AnswerCard& clicked) {
   CorrectCard().mark = AnswerCard::Mark::Right;
 }
 
-void QuestionCanvas::EliminateOneWrongCard() {
+void QuestionCanvas::OnFiftyFiftyBoosterClicked() {
   std::vector<AnswerCard*> wrongCards = answerCards_;
   std::erase_if(wrongCards, std::mem_fn(&AnswerCard::IsCorrect));
   engine::PlayRandom().Pick(wrongCards)->Eliminate();

@@ -21,7 +21,7 @@ class QuestionCanvas : public engine::Component {
 
   AnswerCard& CorrectCard() const;
   void ShowResult(AnswerCard& clicked);
-  void EliminateOneWrongCard();
+  void OnFiftyFiftyBoosterClicked();
   void OnTimeExpired() { CorrectCard().mark = AnswerCard::Mark::Missed; }
 
   engine::Event<AnswerCard*> OnCardClicked;

@@ -71,7 +71,7 @@ void AnswerState::OnPlatformResumed(float seconds) {
   game_.ui.menuCanvas->timeBar->UpdateQuestionScore(game_.run.clock.QuestionScore());
 }
 
-bool AnswerState::IsOpen() const {
+bool AnswerState::IsAnswerClickAvailable() const {
   return isAnswerClickAvailable_ && game_.run.clock.QuestionTime() > 0 && !changeBoosterActive_;
 }
 
@@ -130,7 +130,7 @@ engine::Routine AnswerState::FiftyFifty() {
   co_await RealSeconds(1);
 
   PlatformManager::SetEventSystem(true);
-  game_.ui.questionCanvas->EliminateOneWrongCard();
+  game_.ui.questionCanvas->OnFiftyFiftyBoosterClicked();
 }
 
 engine::Routine AnswerState::OnTimeExpired() {
@@ -151,7 +151,7 @@ engine::Routine AnswerState::OnTimeExpired() {
 }
 
 void AnswerState::OnAnswerClicked(AnswerCard& card, bool isWithBooster) {
-  if (!IsOpen()) return;
+  if (!IsAnswerClickAvailable()) return;
   isAnswerClickAvailable_ = false;
   game_.ui.questionCanvas->ShowResult(card);
   if (card.IsCorrect() && tutorial::IsFirstPlay()) {

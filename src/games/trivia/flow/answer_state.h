@@ -17,7 +17,7 @@ class AnswerState : public State {
   void OnPlatformResumed(float seconds) override;
 
   // Whether a card or a booster may be used now.
-  bool IsOpen() const;
+  bool IsAnswerClickAvailable() const;
   void OnAnswerClicked(AnswerCard& card, bool isWithBooster);
   void OnBoosterClicked(foundation::BoosterTier tier);
 

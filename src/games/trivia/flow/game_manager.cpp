@@ -92,7 +92,7 @@ void GameManager::EndForLackOfQuestions() {
 }
 
 void GameManager::OnBoosterClicked(platform::BoosterData* booster) {
-  if (!answerState.IsOpen() || !ui.boosterManager->Admit(booster->Tier())) return;
+  if (!answerState.IsAnswerClickAvailable() || !ui.boosterManager->Admit(booster->Tier())) return;
   engine::log::Info(
       engine::Format("Booster data used, game type: {0}, dif: {1}", booster->game, engine::NameOf(booster->Tier())));
   answerState.OnBoosterClicked(booster->Tier());

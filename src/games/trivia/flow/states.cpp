@@ -127,7 +127,7 @@ engine::Routine EndState::Run() {
 
   if (co_await ReviewRun()) {
     const bool hasQuestionsLeft = run.currentQuestion <= ENDLESS_MOD_QUESTION_LIMIT + game_.data.totalQuestionCount;
-    if (hasQuestionsLeft && !run.isOutOfQuestions && co_await game_.ui.endlessPopup->Ask())
+    if (hasQuestionsLeft && !run.isOutOfQuestions && co_await game_.ui.endlessPopup->ActivateEndlessModePopup())
       co_return co_await ContinueEndless();
     co_await RealSeconds(0.25f);
     co_await game_.ui.questionBarCanvas->FinishGameNormally(run.currentQuestion);

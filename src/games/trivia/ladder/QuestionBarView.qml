@@ -33,6 +33,11 @@ QuestionBar {
         NumberAnimation { target: root; property: "opacity"; to: 0; duration: 900; easing.type: Easing.InQuart }
         NumberAnimation { target: root; property: "scale"; to: 25; duration: 1200; easing.type: Easing.InQuart }
     }
+    endZoomOut: ParallelAnimation {
+        NumberAnimation { target: caption; property: "opacity"; to: 0; duration: 600 }
+        NumberAnimation { target: root; property: "opacity"; to: 0; duration: 900; easing.type: Easing.InQuart }
+        NumberAnimation { target: root; property: "scale"; to: 25; duration: 1200; easing.type: Easing.InQuart }
+    }
 
     Rectangle {
         id: ring

@@ -26,6 +26,7 @@ void QuestionBar::OnNewGameLoad() {
 
 engine::Tween QuestionBar::OnBarOpened(float delay) {
   engine::StopAnimation(zoomOut);
+  engine::StopAnimation(endZoomOut);
   setParentItem(ladder_);
   engine::SetCentre(this, engine::WorldSpace().ToItem({0, anchorPosY_}));
   setScale(0);
@@ -51,6 +52,11 @@ void QuestionBar::QuestionBarPassedAnimation(float questionScore, float seconds)
 void QuestionBar::OnTransitionAnimation(QQuickItem* canvas) {
   engine::Reparent(this, canvas);
   Play(zoomOut);
+}
+
+void QuestionBar::OnEndTransitionAnimation(QQuickItem* canvas) {
+  engine::Reparent(this, canvas);
+  Play(endZoomOut);
 }
 
 engine::Routine QuestionBar::OnEndColorAnimation(float delay, bool isTrue) {

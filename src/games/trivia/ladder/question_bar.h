@@ -27,6 +27,7 @@ class QuestionBar : public engine::Component {
   AUTHORED(QObject*, scoreLoss)
   AUTHORED(QObject*, greenPop)
   AUTHORED(QObject*, zoomOut)
+  AUTHORED(QObject*, endZoomOut)
 
  public:
   void Initialize(int index, const TriviaData& data);
@@ -38,6 +39,8 @@ class QuestionBar : public engine::Component {
   void QuestionBarPassedAnimation(float questionScore, float seconds);
   // It stays behind on the canvas, and zooms past the viewer.
   void OnTransitionAnimation(QQuickItem* canvas);
+  // The same at the end of a game, where its ring stays lit as it goes.
+  void OnEndTransitionAnimation(QQuickItem* canvas);
   engine::Routine OnEndColorAnimation(float delay, bool isTrue);
 
  private:

@@ -55,7 +55,7 @@ engine::Task<> QuestionBarCanvas::OnMenuActivated(Climb climb) {
   currentBar = Bar(climb.question);
   co_await (climb.question == 1 ? ShowFirstStep(climb.isGuided) : ClimbOneStep(climb));
   tween::Scale(arrow, 0, BAR_TRANSITION_TIME).Ease(EASE);
-  co_await FlyAway(climb.question);
+  co_await FlyAway(climb.question, /*isGameEnd=*/false);
 }
 
 engine::Task<> QuestionBarCanvas::ShowFirstStep(bool isGuided) {
@@ -120,7 +120,7 @@ engine::Task<> QuestionBarCanvas::OnGameEnd(Ending ending) {
   co_await OpenBars(/*isFromTheTop=*/false);
 
   const int settledOn = co_await ReplayRun(std::min(ending.question, data_->totalQuestionCount), ending.isKept);
-  if (!ending.waitsForEndless) co_return co_await FlyAway(settledOn);
+  if (!ending.waitsForEndless) co_return co_await FlyAway(settledOn, /*isGameEnd=*/true);
 
   tween::Fade(backdrop, 0, BAR_TRANSITION_TIME).Ease(EASE);
   co_await LiftTo(ENDLESS_LIFT, 1);
@@ -148,17 +148,18 @@ engine::Task<int> QuestionBarCanvas::ReplayRun(int question, bool isKept) {
 engine::Task<> QuestionBarCanvas::FinishGameNormally(int question) {
   FadeBars(1);
   co_await LiftTo(FINISH_LIFT, STEP_TIME);
-  co_await ZoomThrough(question);
+  co_await ZoomThrough(question, /*isGameEnd=*/true);
 }
 
-engine::Task<> QuestionBarCanvas::FlyAway(int question) {
+engine::Task<> QuestionBarCanvas::FlyAway(int question, bool isGameEnd) {
   tween::Fade(backdrop, 0, BAR_TRANSITION_TIME).Ease(EASE);
   LiftTo(FLOWN_AWAY_LIFT, BAR_TRANSITION_TIME);
-  co_await ZoomThrough(question);
+  co_await ZoomThrough(question, isGameEnd);
 }
 
-engine::Task<> QuestionBarCanvas::ZoomThrough(int question) {
-  if (QuestionBar* bar = Bar(question)) bar->OnTransitionAnimation(this);
+engine::Task<> QuestionBarCanvas::ZoomThrough(int question, bool isGameEnd) {
+  if (QuestionBar* bar = Bar(question))
+    isGameEnd ? bar->OnEndTransitionAnimation(this) : bar->OnTransitionAnimation(this);
   co_await RealSeconds(CLOSE_DELAY_TIME);
   bars->setVisible(false);
   // The zooming bar needs the canvas a little longer.

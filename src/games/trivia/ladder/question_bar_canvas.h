@@ -55,8 +55,8 @@ class QuestionBarCanvas : public engine::Component {
   engine::Task<> ShowFirstStep(bool isGuided);
   engine::Task<> ClimbOneStep(Climb climb);
   engine::Task<int> ReplayRun(int question, bool isKept);
-  engine::Task<> FlyAway(int question);
-  engine::Task<> ZoomThrough(int question);
+  engine::Task<> FlyAway(int question, bool isGameEnd);
+  engine::Task<> ZoomThrough(int question, bool isGameEnd);
 
   const TriviaData* data_ = nullptr;
   std::vector<QuestionBar*> questionBars_;

@@ -12,7 +12,7 @@ void EndlessPopup::OnCreated() {
   quitButton->OnClick.Listen(this, [this] { onChosen_.Raise(false); });
 }
 
-engine::Task<bool> EndlessPopup::Ask() {
+engine::Task<bool> EndlessPopup::ActivateEndlessModePopup() {
   PlatformManager::SetEventSystem(false);
   SetActive(true);
   co_await Play(fadeIn);

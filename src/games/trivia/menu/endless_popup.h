@@ -18,7 +18,7 @@ class EndlessPopup : public engine::Component {
 
  public:
   // True to go on. Input is off afterwards, for the next screen to switch on.
-  engine::Task<bool> Ask();
+  engine::Task<bool> ActivateEndlessModePopup();
 
  protected:
   void OnCreated() override;

@@ -10,7 +10,7 @@ void QuestionPicker::Initialize(QuestionPtr offered, const TriviaData& data, int
   question = std::move(offered);
   if (const DifficultyData* difficulty = data.ReturnDifficultyData(question->difficulty)) {
     tint = QColor(difficulty->colour);
-    difficultyTerm = difficulty->nameKey;
+    difficultyTerm = difficulty->difficultyNameKey;
   }
   if (const CategoryData* category = data.ReturnCategoryData(question->category)) {
     categoryTerm = category->categoryKeyName;

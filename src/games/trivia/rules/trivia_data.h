@@ -28,14 +28,14 @@ struct CategoryData {
 
 struct DifficultyData {
   Difficulty difficulty{};
-  QString nameKey;
+  QString difficultyNameKey;
   QString colour;
   QString levelSound;
   float startScore = 0;
   float scoreIncrease = 0;
 
   void Describe(auto& field) {
-    field("difficulty", difficulty)("nameKey", nameKey)("colour", colour)("levelSound", levelSound);
+    field("difficulty", difficulty)("difficultyNameKey", difficultyNameKey)("colour", colour)("levelSound", levelSound);
     field("startScore", startScore)("scoreIncrease", scoreIncrease);
   }
 };

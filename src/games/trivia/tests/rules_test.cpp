@@ -63,13 +63,18 @@ TEST(Ladder, ReplaysGreenUpToTheLastCheckpointPassed) {
   EXPECT_THAT(SplitScore(85.9f, 3), ElementsAre(28, 28, 29));
 }
 
-TEST(TriviaData, GivesScoresAndEndTextsByQuestion) {
+TEST(TriviaData, GivesScoresEndTextsAndANameForEachDifficulty) {
   const auto data = engine::LoadAsset<TriviaData>("Trivia/data/trivia.json");
   EXPECT_EQ(data.ReturnQuestionMaxScore(Difficulty::Hard, 11), 900);
   const std::pair<int, QString> endings[] = {
       {3, data.youCanDoBetterKey}, {4, data.inspiringKey}, {9, data.impressiveKey}, {10, data.perfectKey}};
   for (const auto& [question, key] : endings) EXPECT_EQ(data.ReturnEndString(question), key);
   for (const Category category : engine::MembersOf<Category>()) EXPECT_TRUE(data.ReturnCategoryData(category));
+  for (const Difficulty difficulty : engine::MembersOf<Difficulty>()) {
+    const DifficultyData* named = data.ReturnDifficultyData(difficulty);
+    ASSERT_TRUE(named);
+    EXPECT_FALSE(named->difficultyNameKey.isEmpty()) << static_cast<int>(difficulty);
+  }
 }
 
 class Pools : public testing::Test {
