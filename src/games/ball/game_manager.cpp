@@ -229,7 +229,11 @@ engine::Routine GameManager::TimeOut() {
 void GameManager::OnEndAnimationFinish() {
   if (std::exchange(isHandedOver_, true)) return;
   score = pitch_->score;
+  // Opened outside a session, nothing takes the game away, so the next tap starts a new one here. Asked first: the
+  // hand-over closes the session.
+  const bool isAlone = !Sessions::IsSessionOpen();
   OnGameEnd(GameEndStatus::timeover, 0);
+  if (isAlone) PrepareGame();
 }
 
 void GameManager::OnSettingsPressed() {

@@ -53,7 +53,7 @@ GameManager {
             }
             Burst { y: 900; width: 900; source: "qrc:/qt/qml/Zinto/Ui/art/glow.svg"; color: "#cfe3d8"; opacity: 0.3; rate: root.timePressureCount === 2 && !root.hasEnded ? 10 : 0; size: 160; endSize: 300; speed: 120; spread: 30; gravity: 0; life: 1500 }
             Burst { id: stones; y: -500; width: 900; source: Qt.resolvedUrl("art/stone.svg"); count: 40; size: 70; endSize: 60; angle: 90; spread: 12; speed: 700; gravity: 900; life: 1700 }
-            PoolManagerView { id: effects; pointTarget: hud.scoreStat; popups: popups }
+            PoolManagerView { id: effects; pointTextTransform: hud.scoreStat; popups: popups }
             Tier1BoosterEffect { id: newWords }
             Hammer { id: hammer }
             GroupBanner { id: banner; groupSize: board.bannerGroupSize }

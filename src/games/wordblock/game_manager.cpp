@@ -128,20 +128,23 @@ void GameManager::OnWordPlaced() {
   if (gameState_ == GameState::Preparing) return;
   ++placedWordCount_;
   if (wordManager->CurrentPlaceableWords().empty()) wordManager->CreateWords();
-  if (wordManager->IsGameOver()) {
-    FinishGame(GameEndStatus::fail);
-  } else {
-    tutorialManager->OnWordPlaced(placedWordCount_);
-  }
+  // No lesson starts on the placement that ended the round.
+  if (!CheckIsGameOver()) tutorialManager->OnWordPlaced(placedWordCount_);
+}
+
+bool GameManager::CheckIsGameOver() {
+  if (gameState_ == GameState::End || !wordManager->IsGameOver()) return false;
+  FinishGame(GameEndStatus::fail);
+  return true;
 }
 
 void GameManager::OnWordDestroyed() {
   ++boomCount_;
   mask->SetCharacterAnimation(Mask::Happy);
-  GlowBackground();
+  BackgroundExplosionGlow();
 }
 
-void GameManager::GlowBackground() {
+void GameManager::BackgroundExplosionGlow() {
   if (clock_.timePressureCount < 2) Play(explosionGlow);
 }
 
@@ -189,7 +192,7 @@ void GameManager::OnBoosterClicked(BoosterTier tier) {
       DealNewWords();
       break;
     case BoosterTier::Tier2Booster:
-      SwingHammer();
+      PlayHammerEffect();
       break;
     case BoosterTier::Tier3Booster:
       wordManager->ConvertFirstToJoker();
@@ -207,7 +210,7 @@ engine::Routine GameManager::DealNewWords() {
   AllowTouch();
 }
 
-engine::Routine GameManager::SwingHammer() {
+engine::Routine GameManager::PlayHammerEffect() {
   co_await Play(hammerSwing);
   OnHammerAnimationCompletedExplodeWords();
 }
@@ -215,7 +218,7 @@ engine::Routine GameManager::SwingHammer() {
 void GameManager::OnHammerAnimationCompletedExplodeWords() {
   audio::Sound("Wordblock/explosion").Play();
   wordManager->ExplodeAllPlacedWords();
-  GlowBackground();
+  BackgroundExplosionGlow();
   engine::tween::ShakePosition(camera, 0.5f, {.strength = 26, .vibrato = 24});
   AllowTouch();
 }

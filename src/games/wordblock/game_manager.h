@@ -60,14 +60,16 @@ class GameManager : public platform::BasePlatformGame {
   void AllowTouch();
 
   void OnWordPlaced();
+  // The round is lost once no candidate fits and no group is left to explode.
+  bool CheckIsGameOver();
   void OnWordDestroyed();
-  void GlowBackground();
+  void BackgroundExplosionGlow();
   engine::Routine FinishGame(foundation::GameEndStatus status);
   engine::Routine EndGame(foundation::GameEndStatus status);
 
   void OnBoosterClicked(foundation::BoosterTier tier);
   engine::Routine DealNewWords();
-  engine::Routine SwingHammer();
+  engine::Routine PlayHammerEffect();
   void OnHammerAnimationCompletedExplodeWords();
 
   GameState gameState_ = GameState::Preparing;

@@ -14,6 +14,10 @@ class ConditionalRewardController : public engine::Component {
 
  public:
   void EnableRewardRoutine();
+  // The lesson's cell, which is there whether or not money can be earned.
+  void SetTutorialConditionalRewardCell(Spot spot, int seconds) {
+    board->CellAt(spot).SetConditionalRewardCell(static_cast<float>(seconds));
+  }
 
  protected:
   void OnEnabled() override;

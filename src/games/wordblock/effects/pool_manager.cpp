@@ -16,7 +16,7 @@ engine::Routine PoolManager::Fly(QPointF from, QPointF to, float seconds, QEasin
 }
 
 engine::Routine PoolManager::SendPoints(QPointF from, int points) {
-  const QPointF target = engine::CanvasCentre(pointTarget);
+  const QPointF target = engine::CanvasCentre(pointTextTransform);
   co_await Fly(from, engine::FromCanvas(this, target), 0.75f, QEasingCurve::OutQuad, QString::number(points));
   audio::Sound("Wordblock/scoreTrailReach").Play();
   // The points of one group land close together, so they take turns among three places.

@@ -9,11 +9,13 @@ namespace wordblock {
 class PoolManager : public engine::Component {
   Q_OBJECT
   QML_ELEMENT
-  AUTHORED(QQuickItem*, pointTarget)
+  // Where score trails fly.
+  AUTHORED(QQuickItem*, pointTextTransform)
   AUTHORED(platform::ScorePopups*, popups)
 
  public:
-  enum Effect { Placement, WordExplosion, Rotation, Respawn, Star };
+  // Nothing throws StunStar yet.
+  enum Effect { Placement, WordExplosion, Rotation, Respawn, Star, StunStar };
   Q_ENUM(Effect)
 
   void Throw(Effect effect, QPointF at) { Q_EMIT thrown(effect, at); }

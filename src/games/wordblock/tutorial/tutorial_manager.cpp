@@ -19,7 +19,7 @@ constexpr Placement FIRST_MOVE{{5, 2}, WordRotation::Horizontal};
 constexpr Placement SECOND_MOVE{{7, 4}, WordRotation::Vertical};
 constexpr Spot MONEY_CELL{3, 4};
 constexpr Spot CROSSING{5, 4};
-constexpr float MONEY_SECONDS = 20;
+constexpr int MONEY_SECONDS = 20;
 // Where the finger holds the second word against the right strip.
 constexpr QPointF TURNING_POINT{800, 600};
 
@@ -54,7 +54,7 @@ engine::Routine TutorialManager::PlayGameLesson() {
   co_await Until([first] { return *first->isOnBoard; });
 
   Hide();
-  board.CellAt(MONEY_CELL).SetConditionalRewardCell(MONEY_SECONDS);
+  game_->conditionalRewardController->SetTutorialConditionalRewardCell(MONEY_CELL, MONEY_SECONDS);
   // The cell lies at the screen's middle. Taller upwards, its hole sends the bubble below it, off the first word.
   const QRectF moneyCell = engine::CanvasRect(&board.CellAt(MONEY_CELL));
   co_await guide->Explain(

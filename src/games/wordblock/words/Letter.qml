@@ -13,6 +13,8 @@ Item {
     property color glowColor
     property real frost: isFinished ? 1 : 0
     readonly property color ink: Qt.tint("#4a2508", Qt.rgba(0.18, 0.31, 0.33, frost))
+    // A letter that reached us garbled wears the plain S with a mark, as no word list spells it.
+    readonly property bool hasExtraDot: letter === "\uFFFD"
 
     objectName: "Letter"
     width: 100
@@ -32,6 +34,7 @@ Item {
         // Lighter on a joker, whose star is its face.
         opacity: root.isFinished ? root.frost * 0.94 : root.glow * (root.isJoker ? 0.5 : 1)
     }
-    Label { x: 4; width: 88; height: 88; visible: !root.isJoker; text: root.letter; size: 68; color: root.ink }
+    Label { x: 4; width: 88; height: 88; visible: !root.isJoker; text: root.hasExtraDot ? "S" : root.letter; size: 68; color: root.ink }
+    Rectangle { x: 42; y: 80; width: 12; height: 12; radius: 6; visible: root.hasExtraDot && !root.isJoker; color: root.ink }
     Label { x: 70; y: 58; width: 24; height: 28; visible: !root.isJoker; text: root.point; size: 26; color: root.ink }
 }

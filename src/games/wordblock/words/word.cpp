@@ -15,6 +15,8 @@ using foundation::HapticManager;
 using foundation::HapticType;
 
 constexpr qreal DRAGGED_Z = 1e6;
+constexpr float SCALE_WORD_TIME = 0.35f;
+constexpr float RETURN_DEF_POS_TIME = 0.45f;
 
 }  // namespace
 
@@ -51,7 +53,7 @@ bool Word::IsUnder(QPointF point) const {
 void Word::OnFingerDown() {
   isSelected = true;
   setZ(DRAGGED_Z);
-  ScaleTo(1, 0.35f);
+  ScaleTo(1, SCALE_WORD_TIME);
   audio::Sound("Wordblock/click").Play();
   HapticManager::CallHaptic(HapticType::MediumImpact);
 }
@@ -64,10 +66,10 @@ void Word::RotateWord() {
 
 void Word::ReturnWordDefault() {
   isVertical = false;
-  ScaleTo(SLOT_SCALE, 0.35f);
+  ScaleTo(SLOT_SCALE, SCALE_WORD_TIME);
   audio::Sound("Wordblock/failPlacement").Play();
   // It counts as held, and cannot be picked again, until it is home.
-  tween::Move(this, slot_, 0.45f).Ease(QEasingCurve::OutBack).OnComplete(this, [this] {
+  tween::Move(this, slot_, RETURN_DEF_POS_TIME).Ease(QEasingCurve::OutBack).OnComplete(this, [this] {
     isSelected = false;
     setZ(0);
   });

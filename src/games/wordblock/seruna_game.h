@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/games/game.h"
+
+namespace wordblock {
+
+class SerunaGame : public platform::WordGame {
+ public:
+  SerunaGame() : WordGame("Wordblock") {}
+};
+
+}  // namespace wordblock
