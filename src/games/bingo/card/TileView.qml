@@ -48,7 +48,7 @@ Tile {
             size: 88
             text: root.selectedNumber
             color: root.isWrong || root.hasFound && !root.hasExplode ? "white" : Theme.ink
-            opacity: root.hasExplode ? 0.8 : 1
+            opacity: root.hasExplode ? 0.5 : 1
 
             Behavior on opacity { NumberAnimation { duration: 500 } }
 

@@ -71,9 +71,14 @@ engine::Task<> Board::SendScore(Run tiles, float points) {
 }
 
 void Board::LandScore() {
-  ui.AnimationScoreIncrease(scoresInFlight_.front());
-  tally.score += scoresInFlight_.front();
+  const float points = scoresInFlight_.front();
   scoresInFlight_.pop_front();
+  ui.AnimationScoreIncrease(points);
+  IncreaseScore(points);
+}
+
+void Board::IncreaseScore(float scoreIncrease) {
+  tally.score += scoreIncrease;
   OnScoreChanged.Raise(tally.score);
 }
 

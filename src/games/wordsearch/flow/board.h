@@ -49,6 +49,7 @@ class Board : public QObject {
  private:
   void SetSessionNumber(int number);
   void LandScore();
+  void IncreaseScore(float scoreIncrease);
   engine::Task<> CheckGameEnd();
 
   PrepareState prepareState_{*this};
