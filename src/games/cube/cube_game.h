@@ -28,6 +28,8 @@ class ParentGameManager : public platform::BasePlatformGame {
   TUNED(float, timeAlertStartTime, 10)
   TUNED(float, countdownTime, 1)
   TUNED(float, gameEndDelay, 3)
+  // Whether a full streak bar brings the dollar cube. It goes off for the round when money cannot be earned.
+  TUNED(bool, isDollarCubeActivated, true)
 
   SHOWN(QString, time)  // empty in a round without a clock
   SHOWN(bool, isTimeShort)
