@@ -104,7 +104,11 @@ void ParentGameManager::CountdownTime(float seconds) {
     engine::log::Info("TimeEnded");
     OfferRevive(GameEndStatus::timeover);
   }
-  if (isTimeShort || clock_->Remaining() > timeAlertStartTime) return;
+  if (!isTimeShort && clock_->Remaining() <= timeAlertStartTime) TimerAlert();
+}
+
+// Once a round: after a revive the clock goes on blinking.
+void ParentGameManager::TimerAlert() {
   isTimeShort = true;
   audio::Sound("Cube/countdown").Play();
 }

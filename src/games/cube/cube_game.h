@@ -60,6 +60,7 @@ class ParentGameManager : public platform::BasePlatformGame {
   void CloseTuning();
   void LiftPause();
   void CountdownTime(float seconds);
+  void TimerAlert();
   void OnEffect(Effect effect, QVector3D point, int number);
   engine::Routine FillStreakBar();
   engine::Routine OfferRevive(platform::GameEndStatus status);

@@ -24,7 +24,7 @@ float DistanceToCube(QVector3D point, const Cube& cube) {
 
 void Table::ChooseBooster(Booster booster) {
   chosenBooster_ = booster;
-  if (cleaner_.phase != Phase::Ready) return;
+  if (!IsCleanerReady()) return;
   SetCleanerPhase(Phase::Away);
   HandOutLater(0, maxCubeNumberToSpawn_);
 }

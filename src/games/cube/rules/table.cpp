@@ -217,7 +217,7 @@ void Table::SelectRandomPool(int differentPoolCount) {
 }
 
 bool Table::CanAim() const {
-  return IsGamePlaying() && (cleaner_.phase == Phase::Ready || (selectedCube_ && cleaner_.phase == Phase::Away));
+  return IsGamePlaying() && (IsCleanerReady() || (selectedCube_ && cleaner_.phase == Phase::Away));
 }
 
 float Table::AimX() const { return (selectedCube_ ? selectedCube_->Position() : cleaner_.position).x(); }

@@ -73,6 +73,8 @@ class Table {
   const std::deque<Cube>& Cubes() const { return cubes_; }
   const Cube* SelectedCube() const { return selectedCube_; }
   const LaneCleanerBooster& Cleaner() const { return cleaner_; }
+  // It waits at the launch point to be let go.
+  bool IsCleanerReady() const { return cleaner_.phase == LaneCleanerBooster::Phase::Ready; }
   QVector3D PusherFront() const { return pusher_.Front(); }
   bool HasSettledCubeBefore(float z) const;
 
