@@ -44,8 +44,10 @@ ParentGameManager {
         color: Theme.info
         // The clock waits for the first throw.
         timeStat.opacity: root.isClockRunning ? 1 : 0.45
+        scoreStat.opacity: start.visible ? 0 : 1
 
         Behavior on timeStat.opacity { NumberAnimation { duration: 1000 } }
+        Behavior on scoreStat.opacity { NumberAnimation { duration: 1000 } }
     }
 
     ProgressBar {
@@ -57,7 +59,12 @@ ParentGameManager {
         value: root.streak
         opacity: root.showsStreak ? 1 : 0
 
-        Behavior on opacity { NumberAnimation { duration: 1000 } }
+        Behavior on opacity {
+            SequentialAnimation {
+                PauseAnimation { duration: 1000 }
+                NumberAnimation { duration: 1000 }
+            }
+        }
 
         CubeBadge { x: parent.width - 10; anchors.verticalCenter: parent.verticalCenter; size: 76; face: "dollar"; rotation: 10 }
     }

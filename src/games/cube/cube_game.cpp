@@ -67,7 +67,10 @@ void ParentGameManager::OnStarted() {
 engine::Routine ParentGameManager::StartGame(bool isFirstGame) {
   const auto isMoneyEarnAvailable = ConditionalRewardManager::CheckConditionalRewardAvailability(GAME);
   co_await startGameCanvas->Show();
-  isMoneyEarnAvailable.Then(this, [this](bool isAvailable) { showsStreak = isAvailable; });
+  isMoneyEarnAvailable.Then(this, [this](bool isAvailable) {
+    showsStreak = isAvailable;
+    if (!isAvailable) isDollarCubeActivated = false;
+  });
   co_await Seconds(0.1f);
   table_->SetStopped(Stop::StartPanel, false);
   if (isFirstGame) Onboard();
@@ -101,7 +104,11 @@ void ParentGameManager::CountdownTime(float seconds) {
     engine::log::Info("TimeEnded");
     OfferRevive(GameEndStatus::timeover);
   }
-  if (isTimeShort || clock_->Remaining() > timeAlertStartTime) return;
+  if (!isTimeShort && clock_->Remaining() <= timeAlertStartTime) TimerAlert();
+}
+
+// Once a round: after a revive the clock goes on blinking.
+void ParentGameManager::TimerAlert() {
   isTimeShort = true;
   audio::Sound("Cube/countdown").Play();
 }
@@ -117,12 +124,13 @@ void ParentGameManager::OnEffect(Effect effect, QVector3D point, int number) {
         static_cast<float>(number) * MONEY_PER_NUMBER);
   }
   const bool isMerge = effect == Effect::Merge || effect == Effect::MergyMerge;
-  if (isMerge && showsStreak && streakController_.IncreaseStreakSliderPoint()) FillStreakBar();
+  if (isMerge && showsStreak && streakController_.IncreaseStreakSliderPoint(table_->streak)) FillStreakBar();
 }
 
 engine::Routine ParentGameManager::FillStreakBar() {
   audio::Sound("Cube/combo_bar").Play();
-  if (co_await ConditionalRewardManager::CheckConditionalRewardAvailability(GAME)) table_->RequestDollarCube();
+  const bool isAvailable = co_await ConditionalRewardManager::CheckConditionalRewardAvailability(GAME);
+  if (isAvailable && isDollarCubeActivated) table_->RequestDollarCube();
 }
 
 engine::Routine ParentGameManager::OfferRevive(GameEndStatus status) {
@@ -135,8 +143,14 @@ engine::Routine ParentGameManager::OfferRevive(GameEndStatus status) {
     co_return;
   }
 
-  if (isTimeOver) engine::log::Info("TriggerGameOver ");
-  if (!isTimeOver) table_->ReturnSelectedCube();
+  if (isTimeOver) {
+    engine::log::Info("TriggerGameOver ");
+    engine::log::Info("gamoveraction: GameOver");
+    // The boosters go at once, not with the end panel.
+    OnGameTimeEnd();
+  } else {
+    table_->ReturnSelectedCube();
+  }
   Play(gameEndParticle);
   co_await Seconds(isTimeOver ? 0.5f : countdownTime);
   GameOver(status);
@@ -149,7 +163,6 @@ void ParentGameManager::GameOver(GameEndStatus status) {
   audio::Sound("Cube/game_over").Play();
   table_->GameOver();
   boosterManager->GameEndDeactivateBoosters();
-  if (status == GameEndStatus::timeover) OnGameTimeEnd();
   settingsButton->SetInteractable(false);
   score = table_->score;
   isOver = true;

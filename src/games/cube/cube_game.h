@@ -28,6 +28,8 @@ class ParentGameManager : public platform::BasePlatformGame {
   TUNED(float, timeAlertStartTime, 10)
   TUNED(float, countdownTime, 1)
   TUNED(float, gameEndDelay, 3)
+  // Whether a full streak bar brings the dollar cube. It goes off for the round when money cannot be earned.
+  TUNED(bool, isDollarCubeActivated, true)
 
   SHOWN(QString, time)  // empty in a round without a clock
   SHOWN(bool, isTimeShort)
@@ -58,6 +60,7 @@ class ParentGameManager : public platform::BasePlatformGame {
   void CloseTuning();
   void LiftPause();
   void CountdownTime(float seconds);
+  void TimerAlert();
   void OnEffect(Effect effect, QVector3D point, int number);
   engine::Routine FillStreakBar();
   engine::Routine OfferRevive(platform::GameEndStatus status);

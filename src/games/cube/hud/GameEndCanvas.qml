@@ -32,6 +32,7 @@ Item {
         NumberAnimation { target: points; property: "scale"; to: 1; duration: 600; easing.type: Easing.OutBack; easing.overshoot: 3 }
         ScriptAction { script: root.cheered() }
         NumberAnimation { target: caption; property: "opacity"; to: 1; duration: 300 }
+        ScriptAction { script: root.cheered() }
         NumberAnimation { target: highest; property: "scale"; to: 1; duration: 600; easing.type: Easing.OutBack; easing.overshoot: 3 }
     }
 }

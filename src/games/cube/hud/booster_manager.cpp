@@ -1,5 +1,6 @@
 #include "games/cube/hud/booster_manager.h"
 
+#include "engine/tween/tween.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "platform/platform_manager.h"
 
@@ -45,7 +46,8 @@ void CubeBoosterManager::GameEndDeactivateBoosters() {
 void CubeBoosterManager::OnBoosterClicked(platform::BoosterData* data) {
   const auto booster = static_cast<Booster>(data->tier);
   ActivateCheckBoosters();
-  ButtonOf(booster)->SetButtonAsNonUsable();
+  // Once its press has shown.
+  engine::DelayedCall(this, 0.15f, [this, booster] { ButtonOf(booster)->SetButtonAsNonUsable(); });
   HoldInput(0.5f);
   OnBoosterClick.Raise(booster);
 }

@@ -9,7 +9,6 @@ namespace {
 using namespace layout;
 using Phase = LaneCleanerBooster::Phase;
 
-constexpr float BOMB_RADIUS = 0.95f;
 constexpr float BOMB_PREPARATION = 0.7f;
 constexpr float CLEANER_REACH = 0.25f;
 constexpr float CLEANER_SPEED = 6;
@@ -25,7 +24,7 @@ float DistanceToCube(QVector3D point, const Cube& cube) {
 
 void Table::ChooseBooster(Booster booster) {
   chosenBooster_ = booster;
-  if (cleaner_.phase != Phase::Ready) return;
+  if (!IsCleanerReady()) return;
   SetCleanerPhase(Phase::Away);
   HandOutLater(0, maxCubeNumberToSpawn_);
 }
@@ -66,12 +65,10 @@ void Table::SwapSelectedCube() {
   HandOutLater(0.05f, 1);
 }
 
-void Table::Explode(Cube& bomb) {
-  const QVector3D centre = bomb.Position();
-  OnEffect.Raise(Effect::Explosion, centre, 0);
-  ReturnToPool(bomb);
+void Table::ExplosionActivate(QVector3D point, float radius) {
+  OnEffect.Raise(Effect::Explosion, point, 0);
   for (Cube& cube : cubes_) {
-    if (!cube.IsActive() || cube.IsDollarCube() || DistanceToCube(centre, cube) > BOMB_RADIUS) continue;
+    if (!cube.IsActive() || cube.IsDollarCube() || DistanceToCube(point, cube) > radius) continue;
     OnEffect.Raise(Effect::Blasted, cube.Position(), cube.number);
     ReturnToPool(cube);
   }

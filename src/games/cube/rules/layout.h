@@ -13,5 +13,7 @@ inline constexpr float LID_Y = 2.2f;
 inline constexpr float MAX_X = 1.02f;
 inline constexpr float END_LINE_Z = 0.42f;
 inline constexpr float LESSON_BORDER_Z = 2.6f;
+// A bomb clears the cubes that come this close to where it hits.
+inline constexpr float BOMB_RADIUS = 0.95f;
 
 }  // namespace cube::layout

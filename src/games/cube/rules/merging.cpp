@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "games/cube/rules/layout.h"
 #include "games/cube/rules/table.h"
 
 namespace cube {
@@ -37,7 +38,11 @@ void Table::Touch(Cube& cube, Cube* other, bool hasBegun) {
 
   const Mode mode = cube.mode;
   EndThrow(cube, mode == Mode::Bomb || mode == Mode::Mergy ? 1 : 0.6f);
-  if (mode == Mode::Bomb) return Explode(cube);
+  if (mode == Mode::Bomb) {
+    const QVector3D point = cube.Position();
+    ReturnToPool(cube);
+    return ExplosionActivate(point, layout::BOMB_RADIUS);
+  }
   if (mode == Mode::Mergy) {
     cube.mode = Mode::Plain;
     if (!other) return ReturnToPool(cube);
@@ -88,12 +93,13 @@ void Table::Merge(Cube& first, Cube& second, Effect effect) {
     first.untilSpin.Start(0.1f);
   } else {
     ReturnToPool(first);
-    Cube& merged = SpawnMergedCube(target, point);
-    merged.isFromMerge = true;
-    merged.body.SetVelocity({0, JUMP_POWER, 0});
-    merged.untilSpin.Start(0.05f);
-    merged.untilSlide.Start(0.1f);
-    merged.untilMergeable.Start(0.2f);
+    if (Cube* merged = SpawnMergedCube(target, point)) {
+      merged->isFromMerge = true;
+      merged->body.SetVelocity({0, JUMP_POWER, 0});
+      merged->untilSpin.Start(0.05f);
+      merged->untilSlide.Start(0.1f);
+      merged->untilMergeable.Start(0.2f);
+    }
   }
 
   if (target > maximumReachedNumber) OnMaximumNumberReach.Raise(maximumReachedNumber = target);

@@ -1,6 +1,7 @@
 #include "games/cube/rules/table.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "games/cube/rules/layout.h"
 
@@ -25,6 +26,7 @@ constexpr std::array FIRST_PLAY_NUMBERS{4, 2, 8};
 constexpr std::array NEW_ROW_XS{-0.96f, -0.32f, 0.32f, 0.96f};
 constexpr float NEW_ROW_Z = FAR_Z - 0.28f;
 constexpr size_t POOL_START = 48;
+constexpr int HIGHEST_POOL = 262144;
 
 }  // namespace
 
@@ -47,10 +49,10 @@ Table::Table(engine::Random& random, bool isFirstPlay)
   // Enough for a full table, so that play makes none.
   while (cubes_.size() < POOL_START) AddToPool();
   for (size_t index = 0; index < STARTING_PLACES.size(); ++index) {
-    Cube& cube = SpawnMergedCube(isFirstPlay ? FIRST_PLAY_NUMBERS[index] : DrawNumber(4), STARTING_PLACES[index]);
-    cube.canMerge = true;
-    cube.body.FreezeRotation(true);
-    cube.untilHop.Start(0.3f);
+    Cube* cube = SpawnMergedCube(isFirstPlay ? FIRST_PLAY_NUMBERS[index] : DrawNumber(4), STARTING_PLACES[index]);
+    cube->canMerge = true;
+    cube->body.FreezeRotation(true);
+    cube->untilHop.Start(0.3f);
   }
   HandOutLater(0.3f, isFirstPlay ? 1 : 4);
 }
@@ -63,7 +65,7 @@ void Table::Advance(float seconds) {
 }
 
 void Table::Step() {
-  if (untilNextCube_.RunsOut(STEP)) HandOut();
+  if (untilNextCube_.RunsOut(STEP)) SelectRandomPool(nextPoolCount_);
   if (untilBombReady_.RunsOut(STEP)) SetStopped(Stop::BombPreparation, false);
   ApplyRequests();
   StepPusher();
@@ -94,13 +96,18 @@ void Table::StepPusher() {
   if (untilPush_.RunsOut(STEP)) {
     untilPush_.Start(PUSHER_TRIGGER_TIME);
     if (IsGamePlaying()) {
-      pusher_.Push();
+      pusher_.OperatePusher();
       OnEffect.Raise(Effect::Push, pusher_.Front(), 0);
     }
   }
-  if (!pusher_.Step(STEP, IsStoppedBy(Stop::Pause)) || !IsGamePlaying()) return;
+  if (pusher_.Step(STEP, IsStoppedBy(Stop::Pause)) && IsGamePlaying()) SpawnNewCubes();
+}
+
+void Table::SpawnNewCubes() {
   for (const float x : NEW_ROW_XS) {
-    SpawnMergedCube(DrawNumber(maxCubeNumberToSpawn_ + 1), {x, REST_Y + 0.1f, NEW_ROW_Z}).untilMergeable.Start(1);
+    if (Cube* cube = SpawnMergedCube(DrawNumber(maxCubeNumberToSpawn_ + 1), {x, REST_Y + 0.1f, NEW_ROW_Z})) {
+      cube->untilMergeable.Start(1);
+    }
   }
 }
 
@@ -140,13 +147,20 @@ Cube& Table::AddToPool() {
   return cube;
 }
 
-Cube& Table::SpawnMergedCube(int number, QVector3D point) {
+Cube* Table::SelectPool(int number) {
+  if (number < 2 || number > HIGHEST_POOL || !std::has_single_bit(static_cast<unsigned>(number))) return nullptr;
   const auto pooled = std::ranges::find(cubes_, 0, &Cube::number);
   Cube& cube = pooled != cubes_.end() ? *pooled : AddToPool();
   cube.number = number;
-  cube.body.SetPosition(point);
-  cube.body.SetRotation({});
-  cube.body.SetSimulated(true);
+  return &cube;
+}
+
+Cube* Table::SpawnMergedCube(int number, QVector3D point) {
+  Cube* cube = SelectPool(number);
+  if (!cube) return nullptr;
+  cube->body.SetPosition(point);
+  cube->body.SetRotation({});
+  cube->body.SetSimulated(true);
   return cube;
 }
 
@@ -176,6 +190,10 @@ void Table::GameOver() {
   SetStopped(Stop::End, true);
   isOver_ = true;
   cleaner_ = {};
+  ResetPool();
+}
+
+void Table::ResetPool() {
   for (Cube& cube : cubes_) ReturnToPool(cube);
 }
 
@@ -184,8 +202,10 @@ void Table::HandOutLater(float seconds, int differentPoolCount) {
   nextPoolCount_ = differentPoolCount;
 }
 
-void Table::HandOut() {
-  Cube& cube = SpawnMergedCube(selectedCubeWasDollar_ ? 2 : DrawNumber(nextPoolCount_), {0, REST_Y, 0});
+void Table::SelectRandomPool(int differentPoolCount) {
+  Cube* pulled = SpawnMergedCube(selectedCubeWasDollar_ ? 2 : DrawNumber(differentPoolCount), {0, REST_Y, 0});
+  if (!pulled) return;
+  Cube& cube = *pulled;
   if (selectedCubeWasDollar_) cube.mode = Mode::Dollar;
   if (std::exchange(isNextMergy_, false)) cube.mode = Mode::Mergy;
   if (cube.IsDollarCube()) selectedCubeWasDollar_ = false;
@@ -197,7 +217,7 @@ void Table::HandOut() {
 }
 
 bool Table::CanAim() const {
-  return IsGamePlaying() && (cleaner_.phase == Phase::Ready || (selectedCube_ && cleaner_.phase == Phase::Away));
+  return IsGamePlaying() && (IsCleanerReady() || (selectedCube_ && cleaner_.phase == Phase::Away));
 }
 
 float Table::AimX() const { return (selectedCube_ ? selectedCube_->Position() : cleaner_.position).x(); }

@@ -6,7 +6,7 @@
 #include "engine/core/event.h"
 #include "engine/core/random.h"
 #include "games/cube/rules/cube.h"
-#include "games/cube/rules/pusher.h"
+#include "games/cube/rules/pusher_controller.h"
 
 namespace cube {
 
@@ -63,7 +63,8 @@ class Table {
   void ChooseBooster(Booster booster);
   void RequestDollarCube() { isDollarSwapDue_ = true; }
 
-  Cube& SpawnMergedCube(int number, QVector3D point);
+  // Null for a number that no cube has: one outside 2 to 262144, or not a power of two.
+  Cube* SpawnMergedCube(int number, QVector3D point);
   void ReturnSelectedCube();
   // Clears the table without scoring; nothing comes after.
   void GameOver();
@@ -72,6 +73,8 @@ class Table {
   const std::deque<Cube>& Cubes() const { return cubes_; }
   const Cube* SelectedCube() const { return selectedCube_; }
   const LaneCleanerBooster& Cleaner() const { return cleaner_; }
+  // It waits at the launch point to be let go.
+  bool IsCleanerReady() const { return cleaner_.phase == LaneCleanerBooster::Phase::Ready; }
   QVector3D PusherFront() const { return pusher_.Front(); }
   bool HasSettledCubeBefore(float z) const;
 
@@ -95,11 +98,14 @@ class Table {
   void Step();
   void StepCube(Cube& cube);
   void StepPusher();
+  void SpawnNewCubes();
   void CheckEndLine();
   Cube& AddToPool();
+  Cube* SelectPool(int number);
   void ReturnToPool(Cube& cube);
+  void ResetPool();
   void HandOutLater(float seconds, int differentPoolCount);
-  void HandOut();
+  void SelectRandomPool(int differentPoolCount);
   int DrawNumber(int differentPoolCount) { return 2 << random_.Int(0, differentPoolCount); }
   void ThrowCube();
 
@@ -114,7 +120,7 @@ class Table {
   // boosters.cpp
   void ApplyRequests();
   void SwapSelectedCube();
-  void Explode(Cube& bomb);
+  void ExplosionActivate(QVector3D point, float radius);
   void StepCleaner();
   void Sweep();
   void SetCleanerPhase(LaneCleanerBooster::Phase phase);
@@ -124,7 +130,7 @@ class Table {
   engine::Random& random_;
   engine::physics3d::World world_;
   std::deque<engine::physics3d::Body> walls_;
-  Pusher pusher_;
+  PusherController pusher_;
   std::deque<Cube> cubes_;
   LaneCleanerBooster cleaner_;
   std::set<Stop> stops_{Stop::StartPanel};

@@ -182,14 +182,27 @@ TableScene {
 
             Behavior on size { NumberAnimation { duration: 200 } }
 
+            // A quarter turn a second while it waits, five times as fast on its way.
             FrameAnimation {
                 running: cleaner.visible
-                onTriggered: cleaner.eulerRotation.y += frameTime * (root.isSweeping ? 900 : 90)
+                onTriggered: cleaner.eulerRotation.y += frameTime * (root.isSweeping ? 450 : 90)
             }
 
-            Block { size: Qt.vector3d(0.6, 0.1, 0.14); color: "#3ff0dc" }
-            Block { size: Qt.vector3d(0.14, 0.1, 0.6); color: "#3ff0dc" }
-            Block { source: "#Sphere"; size: Qt.vector3d(0.26, 0.26, 0.26); color: "white" }
+            Node {
+                id: bob
+
+                SequentialAnimation on y {
+                    running: cleaner.visible && !root.isSweeping
+                    loops: Animation.Infinite
+                    onRunningChanged: if (!running) bob.y = 0
+                    NumberAnimation { to: 0.12; duration: 1500; easing.type: Easing.OutSine }
+                    NumberAnimation { to: 0; duration: 1500; easing.type: Easing.InSine }
+                }
+
+                Block { size: Qt.vector3d(0.6, 0.1, 0.14); color: "#3ff0dc" }
+                Block { size: Qt.vector3d(0.14, 0.1, 0.6); color: "#3ff0dc" }
+                Block { source: "#Sphere"; size: Qt.vector3d(0.26, 0.26, 0.26); color: "white" }
+            }
         }
     }
 

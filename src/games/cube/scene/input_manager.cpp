@@ -28,11 +28,7 @@ void InputManager::OnTouch(const engine::input::Touch& touch, const Table& table
 void InputManager::Update(Table& table, float seconds) {
   const float motion = posX_ - std::exchange(lastPosX_, posX_);
   const bool isLifted = std::exchange(isLifted_, false);
-  if (std::abs(motion) <= 0.1f) {
-    bombTilt_ = 0;
-  } else if (bombTilt_ == 0) {
-    bombTilt_ = std::copysign(BOMB_TILT, motion);
-  }
+  BombBoosterAnimation(motion);
 
   pause_ -= seconds;
   if (pause_ > 0 || !table.CanAim()) return;
@@ -42,6 +38,15 @@ void InputManager::Update(Table& table, float seconds) {
   if (!isLifted) return;
   table.Release();
   pause_ = TAP_TIME;
+}
+
+// A turn from one side to the other without a pause keeps the first tilt.
+void InputManager::BombBoosterAnimation(float deltaX) {
+  if (std::abs(deltaX) <= 0.1f) {
+    bombTilt_ = 0;
+  } else if (bombTilt_ == 0) {
+    bombTilt_ = std::copysign(BOMB_TILT, deltaX);
+  }
 }
 
 }  // namespace cube

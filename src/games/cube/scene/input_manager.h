@@ -18,6 +18,9 @@ class InputManager {
   float lerp = 13;
 
  private:
+  // The bomb leans the way the finger moves, in pixels this frame.
+  void BombBoosterAnimation(float deltaX);
+
   bool isHeld_ = false;
   bool isLifted_ = false;
   float posX_ = 0;

@@ -79,7 +79,7 @@ void TableScene::Show(const Table& table) {
   cleanerPosition = Drawn(table.Cleaner().position);
   showsCleaner = phase == Phase::Growing || phase == Phase::Ready || phase == Phase::Sweeping;
   isSweeping = phase == Phase::Sweeping;
-  showsNavigator = table.SelectedCube() || phase == Phase::Ready;
+  showsNavigator = table.SelectedCube() || table.IsCleanerReady();
   aimX = table.AimX();
   isPileNear = table.HasSettledCubeBefore(WARNING_Z);
 }

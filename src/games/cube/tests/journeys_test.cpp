@@ -146,6 +146,7 @@ TEST_F(CubeJourney, ABoosterIsChargedWhenItIsUsedAndQuittingEndsTheRoundOnce) {
   robot.Wait(1);
   robot.Tap("Booster3");
   robot.Wait(1);
+  robot.Screenshot("cube-sweeper");
   EXPECT_FALSE(bot.Waiting());
   EXPECT_EQ(Tokens(), tokens - MERGY_FEE);
   const int score = Score();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "games/cube/rules/layout.h"
+#include "games/cube/rules/streak_controller.h"
 
 namespace cube {
 namespace {
@@ -69,7 +70,7 @@ TEST_F(FirstTable, TheDollarCubeEarnsByTheCubeItHits) {
 }
 
 TEST_F(FirstTable, TwoOfTheLastNumberMakeAnObstacle) {
-  for (const float z : {2.f, 2.47f}) table.SpawnMergedCube(LAST_NUMBER, {0, layout::REST_Y, z}).canMerge = true;
+  for (const float z : {2.f, 2.47f}) table.SpawnMergedCube(LAST_NUMBER, {0, layout::REST_Y, z})->canMerge = true;
   Wait(table, 1);
   EXPECT_EQ(Count(table, LAST_NUMBER), 1);
   EXPECT_EQ(table.score, LAST_NUMBER);
@@ -85,6 +86,39 @@ TEST_F(FirstTable, TheEndLineReportsOnceAndScoresNothing) {
   EXPECT_EQ(Count(table, 64), 0);
   EXPECT_EQ(table.score, 0);
   EXPECT_FALSE(table.IsGamePlaying());
+}
+
+TEST_F(FirstTable, OnlyNumbersThatHaveAPoolArePlaced) {
+  const auto active = [this] { return std::ranges::count_if(table.Cubes(), &Cube::IsActive); };
+  for (const auto& [number, isPlaced] : std::vector<std::pair<int, bool>>{
+           {2, true}, {262144, true}, {0, false}, {1, false}, {-2, false}, {6, false}, {524288, false}}) {
+    SCOPED_TRACE(number);
+    const auto before = active();
+    const Cube* cube = table.SpawnMergedCube(number, {0, layout::REST_Y, 3});
+    EXPECT_EQ(cube != nullptr, isPlaced);
+    EXPECT_EQ(active(), before + (isPlaced ? 1 : 0));
+  }
+}
+
+TEST(CubeStreak, EachFullBarTakesMoreMergesAndNoneComesAtTheMaximumStreak) {
+  const auto mergesToFill = [](StreakController& bar, int streak) {
+    for (int merges = 1; merges <= 100; ++merges) {
+      if (bar.IncreaseStreakSliderPoint(streak)) return merges;
+    }
+    return 0;
+  };
+  StreakController bar;
+  const int first = mergesToFill(bar, 1);
+  const int second = mergesToFill(bar, 1);
+  EXPECT_GT(first, 1);
+  EXPECT_GT(second, first);
+  EXPECT_GT(mergesToFill(bar, 1), second);
+  // The streak is never raised; an authored maximum of 1 or less keeps the bar from ever counting as full.
+  EXPECT_EQ(mergesToFill(bar, 2), 0);
+  StreakController atOne;
+  atOne.maximumStreak = 1;
+  EXPECT_EQ(mergesToFill(atOne, 1), 0);
+  EXPECT_EQ(atOne.Value(), 1);
 }
 
 TEST(CubeTable, InRandomRoundsNoCubeLeavesAndExactlyOneComes) {

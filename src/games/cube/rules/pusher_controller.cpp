@@ -1,4 +1,4 @@
-#include "games/cube/rules/pusher.h"
+#include "games/cube/rules/pusher_controller.h"
 
 #include <algorithm>
 
@@ -29,7 +29,7 @@ float Progress(float time, float from, float to) {
 
 }  // namespace
 
-Pusher::Pusher(engine::physics3d::World& world, int tag)
+PusherController::PusherController(engine::physics3d::World& world, int tag)
     : body_(world, {.motion = engine::physics3d::Motion::Kinematic,
                     .size = SIZE,
                     .position = QVector3D(0, 0, BASE_Z) + FRONT_TO_CENTRE,
@@ -37,7 +37,7 @@ Pusher::Pusher(engine::physics3d::World& world, int tag)
                     .tag = tag}),
       front_(0, 0, BASE_Z) {}
 
-bool Pusher::Step(float seconds, bool isHidden) {
+bool PusherController::Step(float seconds, bool isHidden) {
   if (!time_) return false;
   const float before = *time_;
   const float now = *time_ += seconds;
@@ -53,6 +53,6 @@ bool Pusher::Step(float seconds, bool isHidden) {
   return before < RETURNS_AT && now >= RETURNS_AT;
 }
 
-float Pusher::BackOfTable() const { return isSolid_ ? std::min(front_.z(), FAR_Z) : FAR_Z; }
+float PusherController::BackOfTable() const { return isSolid_ ? std::min(front_.z(), FAR_Z) : FAR_Z; }
 
 }  // namespace cube

@@ -7,11 +7,11 @@
 namespace cube {
 
 // The bar that comes out of the far wall, shoves the pile, sinks, and goes back under the table.
-class Pusher {
+class PusherController {
  public:
-  Pusher(engine::physics3d::World& world, int tag);
+  PusherController(engine::physics3d::World& world, int tag);
 
-  void Push() { time_ = 0; }
+  void OperatePusher() { time_ = 0; }
   // True in the step in which it has sunk and left room for a new row. While hidden it moves on, but touches nothing.
   bool Step(float seconds, bool isHidden);
 
