@@ -20,7 +20,7 @@ constexpr int MICRO_TASK_PLACEMENT = 0;
 void GenericTask::OnCreated() {
   parts->claimButton->OnClick.Listen(this, [this] { Claim(); });
   parts->produceButton->OnClick.Listen(this, [this] { OnProduceButtonClick(); });
-  parts->viewButton->OnClick.Listen(this, &GenericTask::OpenDescription);
+  parts->viewButton->OnClick.Listen(this, &GenericTask::ShowDescription);
 }
 
 void GenericTask::OnActivated() {
@@ -32,7 +32,7 @@ void GenericTask::OnActivated() {
   scaling_.Kill();
   setScale(0);
   scaling_ = engine::tween::Scale(this, 1, APPEAR_TIME).Ease(QEasingCurve::OutBack).OnComplete(this, [this] {
-    if (*status == Produceable) OpenDescription();
+    if (*status == Produceable) ShowDescription();
   });
 }
 
@@ -47,7 +47,7 @@ void GenericTask::Deactivate() {
   });
 }
 
-void GenericTask::OpenDescription() {
+void GenericTask::ShowDescription() {
   if (!isThereDescription) return;
   isDescriptionOpened = true;
   if (TasksContainer* container = CampaignTaskManager::Instance()->OpenContainer()) container->SmoothSnapTo(this);

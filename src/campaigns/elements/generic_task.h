@@ -36,7 +36,7 @@ class GenericTask : public campaigns::BaseTaskElement {
   void SendChainClaimEvents(const char* eventName, foundation::AdjustEventType attribution);
 
  private:
-  void OpenDescription();
+  void ShowDescription();
 
   engine::Tween scaling_;
 };

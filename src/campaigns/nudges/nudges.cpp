@@ -68,11 +68,15 @@ engine::Task<> CampaignsReminder::CheckReminderPopup() {
   if (!campaign || co_await GameTaskManager::IsAllTasksClaimedOfCampaign(campaign->CampaignId)) co_return;
   if (co_await PaymentMethodsProvider::IsPaymentMethodIdLinked(PaymentMethodsProvider::BinancePaymentName)) co_return;
 
+  ShowReminderPopup(campaign->CampaignName, {engine::App(), [] { OpenBinance(); }});
+}
+
+void CampaignsReminder::ShowReminderPopup(const QString& campaignName, engine::Callback<> onOkayPressed) {
   overlays::PopupManager::ShowPopup({
       .popupType = PopupType::ReminderPopup,
       .showInstant = false,
-      .onOkeyPressed = {engine::App(), [] { OpenBinance(); }},
-      .customPopupParameters = std::make_shared<ReminderPopupCustomParams>(campaign->CampaignName),
+      .onOkeyPressed = std::move(onOkayPressed),
+      .customPopupParameters = std::make_shared<ReminderPopupCustomParams>(campaignName),
   });
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+
+#include "engine/core/callback.h"
 #include "engine/time/routine.h"
 
 namespace campaigns {
@@ -9,6 +12,8 @@ class CampaignsReminder {
  public:
   static void Initialize();
   static engine::Task<> CheckReminderPopup();
+  // Waits in the queue for a page that welcomes it.
+  static void ShowReminderPopup(const QString& campaignName, engine::Callback<> onOkayPressed);
 };
 
 // Offers a finished shop purchase for claiming when the cashback tab opens.

@@ -102,8 +102,12 @@ void TasksContainer::DeactivateElements() {
   cachedElements_.merge(activeElements_);
 }
 
+engine::Task<std::optional<tasks::BoundTasks>> C2ATasksContainer::GetTasksWithStatutes() {
+  return GameTaskManager::GetTasksWithStatuses(LiveEventType::C2ATasks);
+}
+
 engine::Routine C2ATasksContainer::ArrangeRelatedTaskObjects() {
-  const auto bound = co_await GameTaskManager::GetTasksWithStatuses(LiveEventType::C2ATasks);
+  const auto bound = co_await GetTasksWithStatutes();
   if (bound) CreateTaskElements(*bound);
   // A new player is led into a first game before being let off.
   showsCloseButton = !bound || bound->empty() || bound->front().IsCompleted() || bound->front().IsClaimed();
@@ -134,12 +138,18 @@ engine::Routine CashbackTasksContainer::LoadTitleImage() {
   hasTitleImage = co_await foundation::WebTextureLoader::SetAsync(titleImage, campaign_.TitleImage());
 }
 
-engine::Routine CashbackTasksContainer::ArrangeRelatedTaskObjects() {
+engine::Task<std::optional<tasks::BoundTasks>> CashbackTasksContainer::GetTasksWithStatutes() {
   const std::vector events{LiveEventType::Campaigns, LiveEventType::C2ATasks};
+  const int campaignId = campaign_.CampaignId;
   auto bound = co_await GameTaskManager::GetTasksWithStatuses(events);
+  if (bound) std::erase_if(*bound, [campaignId](const BoundTask& one) { return one.task.CampaignId != campaignId; });
+  co_return bound;
+}
+
+engine::Routine CashbackTasksContainer::ArrangeRelatedTaskObjects() {
+  const auto bound = co_await GetTasksWithStatutes();
   showsCloseButton = true;
   if (!bound) co_return;
-  std::erase_if(*bound, [this](const BoundTask& one) { return one.task.CampaignId != campaign_.CampaignId; });
   if (campaign_.CampaignName != backend::CampaignsProvider::BinanceCampaignName) co_return CreateTaskElements(*bound);
 
   // The rest of the exchange's chain belongs to the call-to-action list.

@@ -28,6 +28,8 @@ class TasksContainer : public engine::Component {
  protected:
   void OnCreated() override { closeButton->OnClick.Listen(this, &TasksContainer::Close); }
   virtual engine::Routine ArrangeRelatedTaskObjects() = 0;
+  // The tasks of this face, bound to their statuses; nothing when they cannot be had.
+  virtual engine::Task<std::optional<tasks::BoundTasks>> GetTasksWithStatutes() = 0;
   void CreateTaskElements(const tasks::BoundTasks& bound);
   void ActivateTaskElement(const tasks::BoundTask& bound, tasks::TaskType look);
 
@@ -50,6 +52,7 @@ class C2ATasksContainer : public campaigns::TasksContainer {
 
  protected:
   engine::Routine ArrangeRelatedTaskObjects() override;
+  engine::Task<std::optional<tasks::BoundTasks>> GetTasksWithStatutes() override;
 };
 
 class CashbackTasksContainer : public campaigns::TasksContainer {
@@ -69,6 +72,7 @@ class CashbackTasksContainer : public campaigns::TasksContainer {
 
  protected:
   engine::Routine ArrangeRelatedTaskObjects() override;
+  engine::Task<std::optional<tasks::BoundTasks>> GetTasksWithStatutes() override;
 
  private:
   engine::Routine LoadTitleImage();

@@ -11,7 +11,7 @@ using platform::PlatformManager;
 
 void JackpotClaimOverlay::OnCreated() {
   doubleButton->OnClick.Listen(this, &JackpotClaimOverlay::Double);
-  continueButton->OnClick.Listen(this, [this] { Pass(false); });
+  continueButton->OnClick.Listen(this, [this] { OnDoubleTicketPassed(false); });
 }
 
 void JackpotClaimOverlay::PrepareForAds() {
@@ -33,7 +33,7 @@ engine::Task<> JackpotClaimOverlay::ActivateOverlay(float completionReward, bool
     doubleButton->SetInteractable(true);
     continueButton->SetInteractable(true);
     showsOffer = true;
-    if (co_await engine::NextRaise(onDoubleTicketPassed_)) co_await RealSeconds(1);
+    if (co_await engine::NextRaise(doubleTicketPassed_)) co_await RealSeconds(1);
     showsOffer = false;
   } else {
     co_await RealSeconds(1.5f);
@@ -53,13 +53,13 @@ engine::Task<> JackpotClaimOverlay::Double() {
   backend::ZintoClientApi::UpdateJackpotTicket({tickets, foundation::TransactionType::Use});
   ticketAmount = engine::NumberText(completionReward_ + static_cast<float>(tickets));
   Play(confetti);
-  Pass(true);
+  OnDoubleTicketPassed(true);
 }
 
-void JackpotClaimOverlay::Pass(bool isDoubled) {
+void JackpotClaimOverlay::OnDoubleTicketPassed(bool isDoubled) {
   doubleButton->SetInteractable(false);
   continueButton->SetInteractable(false);
-  onDoubleTicketPassed_.Raise(isDoubled);
+  doubleTicketPassed_.Raise(isDoubled);
 }
 
 }  // namespace rewards

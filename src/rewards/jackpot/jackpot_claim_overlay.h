@@ -27,9 +27,9 @@ class JackpotClaimOverlay : public ads::SkipAdsBaseButton {
 
  private:
   engine::Task<> Double();
-  void Pass(bool isDoubled);
+  void OnDoubleTicketPassed(bool isDoubled);
 
-  engine::Event<bool> onDoubleTicketPassed_;
+  engine::Event<bool> doubleTicketPassed_;
   float completionReward_ = 0;
 };
 

@@ -38,7 +38,8 @@ PlinkoBoardController {
                 height: root.boxHeight
                 radius: 18
                 lip: 0
-                color: row.order === 0 ? root.leftLook : row.order === 1 ? root.rightLook : root.middleLooks[row.look] ?? Theme.accent
+                color: row.isTinted ? (row.isActive ? Theme.go : Theme.info)
+                                    : row.order === 0 ? root.leftLook : row.order === 1 ? root.rightLook : root.middleLooks[row.look] ?? Theme.accent
 
                 CurrencyIcon { anchors.horizontalCenter: parent.horizontalCenter; y: 12; size: 64; visible: box.row.currency !== ""; currency: box.row.currency }
                 Rectangle { width: 6; height: parent.height; visible: box.row.order !== 0 && !root.separatorsInFront; color: Theme.paper }

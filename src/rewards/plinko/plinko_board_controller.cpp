@@ -67,7 +67,7 @@ void PlinkoBoardController::InitializePanel() {
   AddBody({width() + UNIT / 2, 0}, {.shapes = {Box(UNIT, 4 * height())}, .tag = "Right"});
   AddBody({width() / 2, height() + UNIT / 2}, {.shapes = {Box(width(), UNIT)}});
   AddPins();
-  AddRewardBoxes();
+  InitializeRewardBoxes();
 }
 
 Body* PlinkoBoardController::AddBody(QPointF centre, BodyOptions options) {
@@ -89,7 +89,7 @@ void PlinkoBoardController::AddPins() {
   }
 }
 
-void PlinkoBoardController::AddRewardBoxes() {
+void PlinkoBoardController::InitializeRewardBoxes() {
   elements_ = engine::LoadAsset<std::vector<PlinkoElement>>("Rewards/data/plinko.json");
   qreal left = 0;
   for (int i = 0; i < std::ssize(elements_); ++i) {
@@ -173,6 +173,14 @@ void PlinkoBoardController::OnBallCompleted(int box) {
   if (*ballsInPlay > 0) return;
   ShowRewards();
   OnNoActionBoard.Raise();
+}
+
+void PlinkoBoardController::TintBox(int box, bool isActive) {
+  if (box < 0 || box >= boxes_.Count()) return;
+  PlinkoPricebox shown = boxes_.Rows()[box];
+  shown.isTinted = true;
+  shown.isActive = isActive;
+  boxes_.Set(box, shown);
 }
 
 engine::Task<> PlinkoBoardController::ShowRewards() {

@@ -22,6 +22,9 @@ struct PlinkoPricebox {
   // 0 the leftmost, 1 the rightmost, -1 one between them, whose background is the look-th of the middle ones.
   FIELD(int, order)
   FIELD(int, look)
+  // Set once the box has been tinted as on or off; until then it shows its background.
+  FIELD(bool, isTinted)
+  FIELD(bool, isActive)
 };
 
 // Balls fall through pins into prize boxes. The prizes are shown and reported, but never credited.
@@ -45,6 +48,9 @@ class PlinkoBoardController : public engine::Component {
 
  public:
   Q_INVOKABLE void throwBall();
+  // Tint a box as on or off. The board itself never does.
+  void ActivateBox(int box) { TintBox(box, true); }
+  void DeactivateBox(int box) { TintBox(box, false); }
 
   static inline engine::Event<> OnBallThrowed;
   // No ball is in play any more.
@@ -70,10 +76,11 @@ class PlinkoBoardController : public engine::Component {
 
   void InitializePanel();
   void AddPins();
-  void AddRewardBoxes();
+  void InitializeRewardBoxes();
   engine::physics2d::Body* AddBody(QPointF centre, engine::physics2d::BodyOptions options);
   void OnContact(PlinkoBall& ball, const engine::physics2d::Body* other, bool isNew);
   void OnBallCompleted(int box);
+  void TintBox(int box, bool isActive);
   engine::Task<> ShowRewards();
 
   QPointer<engine::physics2d::World> world_;

@@ -18,11 +18,11 @@ TaskRow PlinkoRowOf(const tasks::BoundTask& bound) {
 
 void PlinkoTasksController::OnEnabled() {
   foundation::AnalyticsManager::SendEvent(foundation::AnalyticsUtility::PlatformJackpotTaskTabEventName);
-  CountDown();
+  StartCountdown();
   RefreshTasks();
 }
 
-engine::Routine PlinkoTasksController::CountDown() {
+engine::Routine PlinkoTasksController::StartCountdown() {
   // It stops at zero: only the jackpot's own countdown ends the event. Read from the clock, it stays right after a
   // spell in the background.
   while (true) {
@@ -44,15 +44,19 @@ engine::Routine PlinkoTasksController::RefreshTasks() {
 void PlinkoTasksController::press(int index) {
   if (index < 0 || index >= std::ssize(tasks_) || tasks_[index].IsClaimed()) return;
   if (tasks_[index].IsClaimable()) {
-    Claim(index);
+    ClaimButtonPressed(index);
   } else {
-    engine::log::Info("Task Play Button Pressed");
-    OpenTargetGame(tasks_[index].task);
-    OnPlayButtonPressed.Raise();
+    PlayButtonPressed(index);
   }
 }
 
-engine::Task<> PlinkoTasksController::Claim(int index) {
+void PlinkoTasksController::PlayButtonPressed(int index) {
+  engine::log::Info("Task Play Button Pressed");
+  OpenTargetGame(tasks_[index].task);
+  OnPlayButtonPressed.Raise();
+}
+
+engine::Task<> PlinkoTasksController::ClaimButtonPressed(int index) {
   engine::log::Info("Task Claim Button Pressed");
   platform::PlatformManager::SetEventSystem(false);
   const auto claimed = co_await ClaimJackpotTask(tasks_[index]);

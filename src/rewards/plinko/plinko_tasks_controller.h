@@ -23,9 +23,10 @@ class PlinkoTasksController : public engine::Component {
   void OnEnabled() override;
 
  private:
-  engine::Routine CountDown();
+  engine::Routine StartCountdown();
   engine::Routine RefreshTasks();
-  engine::Task<> Claim(int index);
+  engine::Task<> ClaimButtonPressed(int index);
+  void PlayButtonPressed(int index);
 
   tasks::BoundTasks tasks_;
   engine::ListModel<TaskRow> rows_;
