@@ -41,7 +41,7 @@ void Cadenzo::Initialize(Source* addOnInit, SoundType type) {
 Source* Cadenzo::GetAvailableSource(SoundType type) {
   const auto take = [this](SourcePool& pool, const MixerGroupPtr& outputOfNew) {
     Source* free = pool.Reserve([this](const Source* source) { return HasRoutine(source); });
-    return free ? free : pool.Add(outputOfNew);
+    return free ? free : pool.AddNewAudioSource(outputOfNew);
   };
   switch (type) {
     case SoundType::Default:

@@ -5,6 +5,7 @@
 #include "audio/cadenzo.h"
 #include "audio/catalogue/log_wrapper.h"
 #include "engine/core/log.h"
+#include "engine/text/number_text.h"
 
 namespace audio {
 
@@ -36,7 +37,8 @@ SoundOperation CadenzoBasicSoundItem::Play(Source* source, float) {
 
 CadenzoSingleData* CadenzoSubGroup::SelectFromGroup(int sequenceIndex) {
   if (data.empty()) {
-    engine::log::Error("SelectFromGroup method could not find any clip data in the given group " + name);
+    engine::log::Error(
+        engine::Format("SelectFromGroup method could not find any clip data in the given group {0}", name));
     return nullptr;
   }
   const int index = playInSequence ? sequenceIndex : useRandom ? GetRandomWeightedIndex(data) : 0;

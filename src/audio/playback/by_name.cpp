@@ -65,11 +65,16 @@ SoundOperation Cadenzo::PlayIfItsOnDictionary(const QString& name, Source* sourc
 }
 
 void Cadenzo::StopThis(const SoundEnum& soundFx) {
-  const QString stopping = "You're trying to stop a sound with a string/enum but you don't have ";
   if (Settings().isMissing) return LogWrapper::Error("Cadenzo Settings is null");
-  if (!Settings().CadenzoDictionary) return LogWrapper::Error(stopping + "specified CadenzoDictionary");
+  if (!Settings().CadenzoDictionary) {
+    return LogWrapper::Error(
+        "You're trying to stop a sound with a string/enum but you don't have specified CadenzoDictionary");
+  }
   const CadenzoCatalog* catalog = Catalog();
-  if (!catalog) return LogWrapper::Error(stopping + "a catalog in CadenzoDictionary");
+  if (!catalog) {
+    return LogWrapper::Error(
+        "You're trying to stop a sound with a string/enum but you don't have a catalog in CadenzoDictionary");
+  }
   if (!catalog->contains(soundFx.Name)) return LogWrapper::Error("We couldn't find a valid sound operation to stop");
 
   const CadenzoSubGroup* group = catalog->at(soundFx.Name);

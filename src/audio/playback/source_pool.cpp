@@ -11,10 +11,10 @@ constexpr float LOWEST_RESTORED_DB = -60;
 void SourcePool::Fill(int count, Source* first, const MixerGroupPtr& output) {
   if (!sources_.empty() || count <= 0) return;
   if (first) sources_.emplace_back(first);
-  while (std::ssize(sources_) < count) Add(output);
+  while (std::ssize(sources_) < count) AddNewAudioSource(output);
 }
 
-Source* SourcePool::Add(const MixerGroupPtr& output) {
+Source* SourcePool::AddNewAudioSource(const MixerGroupPtr& output) {
   auto* source = new Source(owner_);
   source->SetOutput(output);
   source->SetMuted(isMuted_);

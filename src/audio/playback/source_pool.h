@@ -18,7 +18,7 @@ class SourcePool {
 
   // Does nothing unless the pool is empty. `first`, when given, takes the first place.
   void Fill(int count, Source* first, const MixerGroupPtr& output);
-  Source* Add(const MixerGroupPtr& output);
+  Source* AddNewAudioSource(const MixerGroupPtr& output);
   // The first source that is idle, unreserved and not in use, now reserved; null when there is none.
   Source* Reserve(const std::function<bool(const Source*)>& isInUse);
   void Release(const Source* source);

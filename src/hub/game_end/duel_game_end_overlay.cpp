@@ -61,7 +61,7 @@ void DuelGameEndOverlay::PrepareOverlay() {
   rivalAvatarIcon = AvatarData::ReturnAvatarIcon(options.duelRivalAvatarId);
   userDisplayName = platform::DuelDisplayName(PlayerName());
   rivalDisplayName = platform::DuelDisplayName(options.duelRivalDisplayName);
-  earnedZintoWithScoreText = engine::NumberText(EarnZintoWithScore(game_, score));
+  earnedZintoWithScoreText = engine::NumberText(ArrangeZintoEarningWithScore(game_, score));
   FreeGameEndSoftDollarContainer::PutBack(outcomeEffect);
   isPrepared = true;
 }

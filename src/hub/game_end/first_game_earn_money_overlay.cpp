@@ -27,7 +27,8 @@ std::optional<WelcomePrizeModel> ReadWelcomePrize() {
   return prize;
 }
 
-void Celebrate(const WelcomePrizeModel& prize, QPointF from) {
+// The prize flies to its balance once the overlay has slid away.
+void OnCloseAnimationSlideCompleted(const WelcomePrizeModel& prize, QPointF from) {
   const bool isSoftDollar = prize.TransactionCurrency == TransactionCurrency::SoftDollar;
   if (!isSoftDollar && prize.TransactionCurrency != TransactionCurrency::Zinto) return;
 
@@ -60,7 +61,7 @@ engine::Routine FirstGameEarnMoneyOverlay::GiveFirstGameMoneyReward() {
   closeButton->SetInteractable(false);
   engine::StopAnimation(openSlide);
   co_await Play(closeSlide);
-  Celebrate(*prize, engine::CanvasCentre(this));
+  OnCloseAnimationSlideCompleted(*prize, engine::CanvasCentre(this));
   SetActive(false);
 }
 

@@ -42,9 +42,9 @@ void FreeGameEndOverlay::ActivateCanvas(platform::Game* game, int newScore, bool
   game_ = game;
   score = newScore;
   isFirstFreeGame = PlayerPrefsManager::PlayedFreeGameCount() < 2;
-  ResetUi();
+  OnActivatedResetAndArrangeUi();
   CheckGameRewarding();
-  const float scoreReward = EarnZintoWithScore(game, newScore);
+  const float scoreReward = ArrangeZintoEarningWithScore(game, newScore);
   if (scoreReward > 0) isZintoEarned = true;
   earnedZintoWithScoreText = engine::NumberText(scoreReward);
   presentation_ = Present(scoreReward);
@@ -57,7 +57,7 @@ void FreeGameEndOverlay::DeactivateCanvas() {
   SetActive(false);
 }
 
-void FreeGameEndOverlay::ResetUi() {
+void FreeGameEndOverlay::OnActivatedResetAndArrangeUi() {
   showsButtons = false;
   for (ui::Button* button : {tryAgainButton, returnButton, returnHomePageButton, backButton})
     button->SetInteractable(true);
@@ -72,7 +72,7 @@ void FreeGameEndOverlay::CheckGameRewarding() {
                         FreeToPlayManager::IsFreeGameRewardingAvailable(game_, level);
   const float reward = isEarned ? FreeToPlayManager::ReturnGameReward(game_, level) : 0;
   isZintoEarned = reward > 0;
-  ladder->Arrange(game_, level, reward > 0);
+  ladder->InitGameRewardingUi(game_, level, reward > 0);
   foundation::AnalyticsUtility::SendZintoReceivedEvent(foundation::ZintoReceiveType::GameEndLadder, reward);
   CreditZinto(reward);
 }
@@ -86,7 +86,7 @@ engine::Task<> FreeGameEndOverlay::Present(float scoreReward) {
   co_await Seconds(0.25f);
   if (scoreReward > 0) earnedZintoWithScoreParticleUi->Pour();
   co_await Seconds(0.6f);
-  co_await ladder->Reveal();
+  co_await ladder->PlayGameRewardingUiAnimation();
   if (isFirstFreeGame) co_await firstGameEarnMoneyOverlay->GiveFirstGameMoneyReward();
   co_await freeGameEndAdsOverlay->ActivateOverlay(engine::TruncateToInt(scoreReward));
   ActivateClickMethods();

@@ -42,7 +42,7 @@ class FreeGameEndOverlay : public engine::Component {
   void DeactivateCanvas();
 
  private:
-  void ResetUi();
+  void OnActivatedResetAndArrangeUi();
   void CheckGameRewarding();
   engine::Task<> Present(float scoreReward);
   void ActivateClickMethods();

@@ -18,7 +18,7 @@ constexpr float STEP_TIME = 0.5f;
 
 }  // namespace
 
-void RewardLadder::Arrange(platform::Game* game, int newLevel, bool isRewarded) {
+void RewardLadder::InitGameRewardingUi(platform::Game* game, int newLevel, bool isRewarded) {
   engine::tween::KillAll(this);
   // A step beyond the game's own table would promise what is never paid.
   const int steps = std::min(stepCount, static_cast<int>(game->ReturnFreeGameRewards().size()));
@@ -35,7 +35,7 @@ void RewardLadder::Arrange(platform::Game* game, int newLevel, bool isRewarded) 
   announcing = isRewarded ? 0 : 1;
 }
 
-engine::Routine RewardLadder::Reveal() {
+engine::Routine RewardLadder::PlayGameRewardingUiAnimation() {
   leftTimeText = LadderResetText(FreeToPlayManager::ReturnFreeGameRewardingResetLeftSeconds());
   co_await engine::tween::To(this, unfolding, 1, STEP_TIME).Ease(QEasingCurve::OutBack);
   if (!isRewarded_) co_return;

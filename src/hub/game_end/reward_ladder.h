@@ -29,8 +29,8 @@ class RewardLadder : public engine::Component {
   TUNED(int, stepCount, 10)
 
  public:
-  void Arrange(platform::Game* game, int newLevel, bool isRewarded);
-  engine::Routine Reveal();
+  void InitGameRewardingUi(platform::Game* game, int newLevel, bool isRewarded);
+  engine::Routine PlayGameRewardingUiAnimation();
 
  private:
   bool isRewarded_ = false;

@@ -12,7 +12,7 @@ engine::Task<bool> CreditZinto(float amount, foundation::TransactionType reason)
       co_await backend::ZintoClientApi::UpdateZinto({.Amount = amount, .TransactionType = reason}));
 }
 
-float EarnZintoWithScore(const platform::Game* game, int score) {
+float ArrangeZintoEarningWithScore(const platform::Game* game, int score) {
   const float reward = platform::FreeToPlayManager::ReturnFreeGameZintoRewardWithScoreLimit(game, score);
   CreditZinto(reward);
   foundation::AnalyticsUtility::SendZintoReceivedEvent(foundation::ZintoReceiveType::GameEndFromScore, reward);

@@ -14,6 +14,6 @@ engine::Task<bool> CreditZinto(float amount,
                                foundation::TransactionType reason = foundation::TransactionType::F2PReward);
 
 // Credits and reports what the score of a free game or a duel earns, and gives the amount.
-float EarnZintoWithScore(const platform::Game* game, int score);
+float ArrangeZintoEarningWithScore(const platform::Game* game, int score);
 
 }  // namespace hub

@@ -1,6 +1,7 @@
 #include "hub/games/free_game_enter_overlay.h"
 
 #include "engine/core/log.h"
+#include "engine/text/number_text.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "hub/games/game_event.h"
 #include "overlays/onboarding/platform_on_boarding_manager.h"
@@ -44,7 +45,8 @@ void FreeGameEnterOverlay::PlayDuelButtonAction() {
 
 engine::Routine FreeGameEnterOverlay::OpenGame(GameType gameType) {
   if (!co_await game_->AvailableToOpen(gameType)) {
-    engine::log::Info("Game with free to play is not opened, game name: " + engine::NameOf(game_->gameName));
+    engine::log::Info(
+        engine::Format("Game with free to play is not opened, game name: {0}", engine::NameOf(game_->gameName)));
     PlatformGameSessionHandler::OnGameNotAvailableToOpen();
   } else if (gameType == GameType::Duel) {
     PlatformGameSessionHandler::OnDuelGameOpened(game_);

@@ -86,7 +86,7 @@ void PlatformGamesCanvas::OnGameCardClicked(platform::Game* game, QQuickItem* ca
   cardIconArt = game->gameCardIconObject;
   cardIcon->SetActive(true);
   freeGameEnterOverlay->ActivateOverlay(game);
-  if (cardRect) return Fly(FlyToPanel(cardRect));
+  if (cardRect) return Fly(OnGameCardClickedPlayOpenFadeInAnimation(cardRect));
 
   gameCardsOverlay->DeactivateOverlay();
   engine::SetCanvasCentre(cardIcon, engine::CanvasCentre(freeGameEnterOverlay->gameCardIcon));
@@ -95,7 +95,8 @@ void PlatformGamesCanvas::OnGameCardClicked(platform::Game* game, QQuickItem* ca
 
 void PlatformGamesCanvas::OnFreeGameEnterBackButtonClicked() {
   if (selectedGameName_ == GameName::none) return;
-  Fly(FlyHome(gameCardsOverlay->ReturnGameCardIconRect(std::exchange(selectedGameName_, GameName::none))));
+  Fly(OnBackToGamesPagePlayCloseFadeOutAnimation(
+      gameCardsOverlay->ReturnGameCardIconRect(std::exchange(selectedGameName_, GameName::none))));
 }
 
 // Input comes back however the flight ends.
@@ -105,7 +106,7 @@ void PlatformGamesCanvas::Fly(engine::Routine flight) {
   flight_.Then(engine::App(), [] { PlatformManager::SetEventSystem(true); });
 }
 
-engine::Routine PlatformGamesCanvas::FlyToPanel(QPointer<QQuickItem> from) {
+engine::Routine PlatformGamesCanvas::OnGameCardClickedPlayOpenFadeInAnimation(QPointer<QQuickItem> from) {
   engine::SetCanvasCentre(cardIcon, engine::CanvasCentre(from));
   cardIcon->setScale(from->scale());
   MoveIcon(cardIcon, freeGameEnterOverlay->gameCardIcon, FREE_GAME_ICON_SCALE);
@@ -116,7 +117,7 @@ engine::Routine PlatformGamesCanvas::FlyToPanel(QPointer<QQuickItem> from) {
   gameCardsOverlay->DeactivateOverlay();
 }
 
-engine::Routine PlatformGamesCanvas::FlyHome(QPointer<QQuickItem> home) {
+engine::Routine PlatformGamesCanvas::OnBackToGamesPagePlayCloseFadeOutAnimation(QPointer<QQuickItem> home) {
   gameCardsOverlay->ActivateOverlay();
   Fade(gameCardsOverlay, 0, 1);
   cardIcon->SetActive(home);

@@ -41,8 +41,8 @@ class PlatformGamesCanvas : public engine::Component {
   platform::Game* ReturnFirstCardRelatedGame() const { return gameCardsOverlay->ReturnFirstGameCardRelatedGame(); }
 
  private:
-  engine::Routine FlyToPanel(QPointer<QQuickItem> from);
-  engine::Routine FlyHome(QPointer<QQuickItem> home);
+  engine::Routine OnGameCardClickedPlayOpenFadeInAnimation(QPointer<QQuickItem> from);
+  engine::Routine OnBackToGamesPagePlayCloseFadeOutAnimation(QPointer<QQuickItem> home);
   void Fly(engine::Routine flight);
   void ClosePanel();
 

@@ -27,7 +27,7 @@ void LeaderboardDemonstrator::ArrangeLeaderboard(platform::TournamentPtr tournam
   if (!tournament) return;
   ClearLeaderboard();
   tournament_ = std::move(tournament);
-  fetch_ = FetchBoard();
+  fetch_ = StartLeaderboardFetching();
 }
 
 void LeaderboardDemonstrator::ClearLeaderboard() {
@@ -45,7 +45,7 @@ void LeaderboardDemonstrator::ClearLeaderboard() {
 }
 
 // After a failure the cover stays as it is.
-engine::Task<> LeaderboardDemonstrator::FetchBoard() {
+engine::Task<> LeaderboardDemonstrator::StartLeaderboardFetching() {
   if (leaderboardFetchDelayTime > 0) co_await RealSeconds(leaderboardFetchDelayTime);
   const auto pageFetch = LeaderBoardManager::FetchLeaderBoard(tournament_->tournamentKey, 1);
   const auto own = co_await LeaderBoardManager::FetchUserLeaderboard(tournament_->tournamentKey);
@@ -55,7 +55,7 @@ engine::Task<> LeaderboardDemonstrator::FetchBoard() {
   isUserInTournament = own->MaxScore > 0;
   if (isUserInTournament) {
     userRow = RowFor(*own, own->Rank, true);
-    TakePage(*page);
+    OnFetchLeaderboard(*page);
     OnScrollMoved();
   }
   isLoading = false;
@@ -68,12 +68,12 @@ engine::Task<> LeaderboardDemonstrator::FetchNextPage() {
       co_await LeaderBoardManager::FetchLeaderBoard(tournament_->tournamentKey, *std::exchange(nextPage_, {}));
   if (!page) co_return;
   isLoadingNextPage = false;
-  TakePage(*page);
+  OnFetchLeaderboard(*page);
   OnScrollMoved();
 }
 
 // Ranks go by position, whatever the server says.
-void LeaderboardDemonstrator::TakePage(const backend::GetLeaderboardResponse& page) {
+void LeaderboardDemonstrator::OnFetchLeaderboard(const backend::GetLeaderboardResponse& page) {
   const QString ownId = Player().CorvaneId;
   std::vector<LeaderboardRow> rows;
   for (const backend::LeaderboardResponseRow& received : page.Data) {

@@ -52,8 +52,8 @@ class LeaderboardDemonstrator : public engine::Component {
   void OnCreated() override;
 
  private:
-  engine::Task<> FetchBoard();
-  void TakePage(const backend::GetLeaderboardResponse& page);
+  engine::Task<> StartLeaderboardFetching();
+  void OnFetchLeaderboard(const backend::GetLeaderboardResponse& page);
   engine::Task<> FetchNextPage();
   void OnScrollMoved();
   LeaderboardRow RowFor(const backend::LeaderboardResponseRow& row, int rank, bool isUser) const;

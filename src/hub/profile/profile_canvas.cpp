@@ -50,12 +50,15 @@ void ProfileCanvas::ShowDisplayName() {
 }
 
 engine::Task<> ProfileCanvas::SaveDisplayName(QString name) {
-  const bool isSaved = co_await BackendManager::SaveDisplayName(name);
+  // A refused name gives way to the one the backend still has.
+  if (!co_await BackendManager::SaveDisplayName(name)) co_return ShowDisplayName();
+  OnDisplayNameSaved();
+}
+
+void ProfileCanvas::OnDisplayNameSaved() {
   ShowDisplayName();
-  if (isSaved) {
-    foundation::AnalyticsManager::SendEvent(foundation::AnalyticsUtility::PlatformProfileNameChangeEventName,
-                                            {{"username", DisplayName()}});
-  }
+  foundation::AnalyticsManager::SendEvent(foundation::AnalyticsUtility::PlatformProfileNameChangeEventName,
+                                          {{"username", DisplayName()}});
 }
 
 }  // namespace hub

@@ -27,6 +27,7 @@ class ProfileCanvas : public engine::Component {
   void ShowAvatar();
   void ShowDisplayName();
   engine::Task<> SaveDisplayName(QString name);
+  void OnDisplayNameSaved();
 };
 
 }  // namespace hub

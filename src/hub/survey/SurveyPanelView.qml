@@ -56,7 +56,7 @@ SurveyPanel {
                         objectName: "Answer"
                         width: block.width
                         height: 140
-                        onClicked: root.PickSurveyAnswer(index)
+                        onClicked: root.PickSurveyAnswerAsync(index)
 
                         Slab {
                             anchors.fill: parent

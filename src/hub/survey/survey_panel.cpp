@@ -72,7 +72,7 @@ void SurveyPanel::ShowQuestion() {
   isQuestionOpen = true;
 }
 
-void SurveyPanel::PickSurveyAnswer(int selectedIndex) {
+void SurveyPanel::PickSurveyAnswerAsync(int selectedIndex) {
   if (!isQuestionOpen || selectedAnswerIndex >= 0) return;
   const backend::SurveyQuestion& question = surveyQuestions_[currentQuestionIndex];
   const QString answerId = question.AnswerIDs.split(',').value(selectedIndex);

@@ -26,7 +26,7 @@ class SurveyPanel : public engine::Component {
  public:
   void PanelActivation(bool isActive);
 
-  Q_INVOKABLE void PickSurveyAnswer(int selectedIndex);
+  Q_INVOKABLE void PickSurveyAnswerAsync(int selectedIndex);
 
  protected:
   void OnCreated() override;

@@ -126,14 +126,20 @@ void PlatformTournamentCanvas::UpdateTime() {
 void PlatformTournamentCanvas::OnCardClicked(int index) {
   if (index < 0 || index >= cards_.Count()) return;
   const platform::TournamentPtr tournament = tournaments_[index];
-  auto& navigator = platform::Navigator::Current();
-  if (!cards_.Rows()[index].isUnlocked)
-    return navigator.OnTournamentCardLockedForFreeGameOpenFreeGame(tournament->game);
+  if (cards_.Rows()[index].isUnlocked) return TournamentCardClickedAction(tournament);
+  OnTournamentCardLockInfoClickedOpenPlatformGames(tournament->game);
+}
 
+void PlatformTournamentCanvas::TournamentCardClickedAction(const platform::TournamentPtr& tournament) {
   TargetGameName() = tournament->game->gameName;
   AnalyticsManager::SendEvent(AnalyticsUtility::PlatformTournamentGameCardClickEventName,
                               foundation::AnalyticsUtility::ReturnTournamentGameEventParameters(tournament->Facts()));
-  navigator.OnTournamentCardClickedAction(tournament);
+  platform::Navigator::Current().OnTournamentCardClickedAction(tournament);
+}
+
+// A locked tournament is reached by playing its game for free first.
+void PlatformTournamentCanvas::OnTournamentCardLockInfoClickedOpenPlatformGames(Game* game) {
+  platform::Navigator::Current().OnTournamentCardLockedForFreeGameOpenFreeGame(game);
 }
 
 void PlatformTournamentCanvas::OnInfoClicked(int index) {

@@ -51,6 +51,8 @@ class PlatformTournamentCanvas : public engine::Component {
   void TournamentGameButtonClickedAction(platform::Game* game, SlideDirection direction);
   void ArrangeTournamentCards();
   TournamentCard CreateTournamentCard(const platform::Tournament& tournament) const;
+  void TournamentCardClickedAction(const platform::TournamentPtr& tournament);
+  void OnTournamentCardLockInfoClickedOpenPlatformGames(platform::Game* game);
   void OnSyncRemainingTimes();
   void UpdateTime();
 

@@ -5,6 +5,8 @@ import Zinto.Ui
 OnBoardingCanvas {
     id: root
 
+    // The cut-out starts this many times its target's size and closes in on it.
+    readonly property real onBoardingHighlightMaxScale: 10
     property real zoom: 1
     readonly property bool hasTarget: area.width > 0
     readonly property point focusPoint: Qt.point(area.x + area.width / 2, area.y + area.height / 2)
@@ -14,7 +16,7 @@ OnBoardingCanvas {
     objectName: "OnBoarding"
     anchors.fill: parent
     highlighter: highlighter
-    zoomIn: NumberAnimation { target: root; property: "zoom"; from: 10; to: 1; duration: 300; easing.type: Easing.OutCubic }
+    zoomIn: NumberAnimation { target: root; property: "zoom"; from: root.onBoardingHighlightMaxScale; to: 1; duration: 300; easing.type: Easing.OutCubic }
     fadeInInfo: NumberAnimation { target: info; property: "opacity"; from: 0; to: 1; duration: 500; easing.type: Easing.OutCubic }
 
     CutOut {

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/io/json.h"
 #include "engine/scene/scene.h"
+#include "engine/text/number_text.h"
 #include "foundation/analytics/analytics_utility.h"
 #include "overlays/onboarding/on_boarding_canvas.h"
 
@@ -56,6 +57,17 @@ void CompleteTutorial(TutorialStep step) {
   if (step != TutorialStep::None && Provider() && !Provider()->IsTutorialDone(step)) Provider()->DoneTutorial(step);
 }
 
+// The row's info page fades in over the highlight; a row without one shows the highlight alone.
+void ActivateOnBoardingInfo(OnBoardingCanvas* canvas, const OnBoardingStruct& row,
+                            const engine::Callback<>& onInfoActivated) {
+  if (row.look.infoPage.isEmpty()) {
+    engine::log::Info(engine::Format("On Boarding info is null! , type: {0}", engine::NameOf(row.onBoardingType)));
+    return;
+  }
+  canvas->ShowInfo();
+  onInfoActivated();
+}
+
 engine::Task<> Present(OnBoardingStruct row, QPointer<QQuickItem> target, engine::Callback<> onInfoActivated) {
   QPointer<OnBoardingCanvas>& canvas = TheState().canvas;
   if (!canvas) {
@@ -67,12 +79,7 @@ engine::Task<> Present(OnBoardingStruct row, QPointer<QQuickItem> target, engine
   foundation::AnalyticsUtility::SendOnBoardingEvent(row.onBoardingType);
   row.look.typeName = engine::NameOf(row.onBoardingType);
   co_await canvas->Highlight(row.look, target);
-  if (row.look.infoPage.isEmpty()) {
-    engine::log::Info("On Boarding info is null! , type: " + engine::NameOf(row.onBoardingType));
-  } else if (canvas) {
-    canvas->ShowInfo();
-    onInfoActivated();
-  }
+  if (canvas) ActivateOnBoardingInfo(canvas, row, onInfoActivated);
 }
 
 engine::Task<> Open(float delay, QPointer<QQuickItem> target, engine::Callback<> onInfoActivated) {

@@ -11,7 +11,7 @@ namespace overlays {
 namespace {
 
 struct Factory {
-  std::map<PopupType, QString> templates = {
+  std::map<PopupType, QString> popupTypes = {
       {PopupType::Info, "Overlays/InfoPopup"},
       {PopupType::Error, "Overlays/ErrorPopup"},
       {PopupType::ProcessTimeInfo, "Overlays/ProcessTimeInfo"},
@@ -29,6 +29,13 @@ struct Queue {
 
 Queue& TheQueue() { return engine::PerRun<Queue>(); }
 
+void ShowNextPopup();
+
+void OnPopupClosed() {
+  TheQueue().isShowingPopup = false;
+  ShowNextPopup();
+}
+
 void ShowNextPopup() {
   Queue& queue = TheQueue();
   const auto next = std::ranges::find_if(
@@ -39,7 +46,7 @@ void ShowNextPopup() {
   PopupRequest request = std::move(queue.waiting.extract(next).mapped());
   request.onClosed = {engine::App(), [onClosed = request.onClosed] {
                         onClosed();
-                        ShowNextPopup();
+                        OnPopupClosed();
                       }};
   if (IPopup* popup = PopupFactory::CreatePopup(request.popupType)) {
     popup->Show(std::move(request));
@@ -52,13 +59,13 @@ void ShowNextPopup() {
 }  // namespace
 
 void PopupFactory::Register(PopupType type, const QString& templateName) {
-  engine::PerRun<Factory>().templates[type] = templateName;
+  engine::PerRun<Factory>().popupTypes[type] = templateName;
 }
 
 IPopup* PopupFactory::CreatePopup(PopupType type) {
-  auto& [templates, popups] = engine::PerRun<Factory>();
-  const auto row = templates.find(type);
-  if (row == templates.end()) {
+  auto& [popupTypes, popups] = engine::PerRun<Factory>();
+  const auto row = popupTypes.find(type);
+  if (row == popupTypes.end()) {
     engine::log::Error("There is no popup of the kind " + engine::NameOf(type));
     return nullptr;
   }

@@ -3,6 +3,7 @@
 #include "engine/core/device.h"
 #include "engine/core/log.h"
 #include "engine/scene/scene.h"
+#include "engine/text/number_text.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/services/share.h"
 #include "overlays/review/rate_us_canvas.h"
@@ -29,6 +30,9 @@ engine::Task<> Prepare() {
   TheState().reviewInfo = info;
 }
 
+// The store's page for the app, in the browser.
+void DirectlyOpen() { engine::OpenLink(foundation::StorePageLink()); }
+
 engine::Task<> LaunchReview() {
   State& state = TheState();
   if (!state.reviewInfo) {
@@ -37,7 +41,7 @@ engine::Task<> LaunchReview() {
   }
   const auto info = std::exchange(state.reviewInfo, std::nullopt);
   if (info && co_await sdk::Services::Current().review.LaunchReviewFlow(*info)) co_return;
-  engine::OpenLink(foundation::StorePageLink());
+  DirectlyOpen();
 }
 
 bool IsPromptDue(AppReviewSourceType source) {
@@ -52,12 +56,15 @@ bool IsPromptDue(AppReviewSourceType source) {
   return false;
 }
 
+// The prompt has closed: the caller goes on.
+void OnReviewRequestCompleted(const engine::Callback<>& action) {
+  TheState().isPrompting = false;
+  action();
+}
+
 engine::Task<> OpenAppReviewCanvas(AppReviewSourceType source, engine::Callback<> action) {
   TheState().isPrompting = true;
-  const engine::Callback<> onClosed{engine::App(), [action] {
-                                      TheState().isPrompting = false;
-                                      action();
-                                    }};
+  const engine::Callback<> onClosed{engine::App(), [action] { OnReviewRequestCompleted(action); }};
   QQmlComponent* prompt = co_await engine::LoadTemplate(RATE_US_PATH);
   if (auto* canvas = engine::Instantiate<RateUsCanvas>(prompt, engine::LayerItem(engine::Layer::Onboarding))) {
     canvas->ActivateCanvas(source, onClosed);
@@ -73,7 +80,7 @@ void AppReviewManager::InitReview() { TheState().preparation = Prepare(); }
 void AppReviewManager::CheckAppReviewPopUp(AppReviewSourceType source,
                                            engine::Callback<> onReviewPopUpRequestedAction) {
   if (PlayerPrefsManager::IsRateUsPopUpShowed() || TheState().isPrompting) return onReviewPopUpRequestedAction();
-  engine::log::Info("Check App Review, app review source type: " + engine::NameOf(source));
+  engine::log::Info(engine::Format("Check App Review, app review source type: {0}", engine::NameOf(source)));
   const bool isDue = IsPromptDue(source);
   PlayerPrefsManager::SetAppReviewSourceTypeRequestedAsDone(source);
   if (isDue) {
