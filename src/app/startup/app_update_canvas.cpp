@@ -7,10 +7,12 @@
 namespace app {
 
 void AppUpdateCanvas::OnCreated() {
-  updateButton->OnClick.Listen(this, [] { engine::OpenLink(engine::Setting<QString>("/services/storePageLink")); });
+  updateButton->OnClick.Listen(this, &AppUpdateCanvas::UpdateButtonAction);
   if (isForced) return;
   for (ui::Button* button : {closeButton, backCloseButton})
     button->OnClick.Listen(this, [this] { engine::Destroy(this); });
 }
+
+void AppUpdateCanvas::UpdateButtonAction() { engine::OpenLink(engine::Setting<QString>("/services/storePageLink")); }
 
 }  // namespace app

@@ -15,6 +15,10 @@ class AppUpdateCanvas : public engine::Component {
 
  protected:
   void OnCreated() override;
+
+ private:
+  // Opens the app's store page, and leaves the prompt where it is.
+  static void UpdateButtonAction();
 };
 
 }  // namespace app

@@ -16,6 +16,10 @@ struct State {
   bool isUpdatePopUpActive = false;
 };
 
+void CallAppUpdateCanvas(bool isForced) {
+  engine::Instantiate("App/AppUpdateCanvasView", engine::Layer::Popup, {{"isForced", isForced}});
+}
+
 }  // namespace
 
 engine::Task<bool> AppUpdateManager::Initialize() {
@@ -29,8 +33,7 @@ engine::Task<bool> AppUpdateManager::Initialize() {
   }
 
   const bool isForced = !verdict || !verdict->Success;
-  if (isForced || verdict->Offer)
-    engine::Instantiate("App/AppUpdateCanvasView", engine::Layer::Popup, {{"isForced", isForced}});
+  if (isForced || verdict->Offer) CallAppUpdateCanvas(isForced);
   engine::PerRun<State>().isUpdatePopUpActive = isForced;
   co_return !isForced;
 }

@@ -82,7 +82,7 @@ engine::Task<> InitManager::FetchServerToken() {
 engine::Routine InitManager::Initialize() {
   auto* hub = new engine::SceneLoad("App/PlatformSceneView", engine::LayerItem(engine::Layer::Hub), this);
   platform::FreeToPlayManager::Initialize();
-  ReportProgress(20);
+  OnLoadingTargetProgressChanged.Raise(20);
   co_await Until(&backend::CorvaneServerApi::IsAuthenticated);
   if (!co_await AppUpdateManager::Initialize()) co_return;
 
@@ -97,7 +97,7 @@ engine::Task<> InitManager::SignIn() {
   const bool hasGoogleAccount =
       PlayerPrefsManager::AuthenticationStatus() == foundation::AuthenticationStatus::GoogleSignedIn;
   hasGoogleAccount ? BackendManager::SilentSignIn() : SignInAsAGuest();
-  ReportProgress(60);
+  OnLoadingTargetProgressChanged.Raise(60);
   co_await Until(&BackendManager::IsInitializedDone);
 }
 
@@ -105,23 +105,21 @@ engine::Task<> InitManager::SignIn() {
 engine::Task<> InitManager::StartServices() {
   const QString userId = BackendManager::User()->UserId;
   foundation::EngineServicesManager::Initialize(userId);
-  ReportProgress(70);
+  OnLoadingTargetProgressChanged.Raise(70);
   rewards::DailyRewardsManager::Initialize();
   tasks::LiveEventManager::Initialize();
   backend::IapProductItemsStatus::Initialize();
   backend::CampaignsProvider::Initialize();
-  ReportProgress(80);
+  OnLoadingTargetProgressChanged.Raise(80);
   co_await Until(&foundation::EngineServicesManager::IsInitialized);
 
   platform::WordResourceManager::Initialize();
-  ReportProgress(90);
+  OnLoadingTargetProgressChanged.Raise(90);
   foundation::AdjustManager::InitializeAdjust(userId);
   wallet::IapManager::InitializePurchasing();
   platform::LeaderBoardManager::Initialize(engine::Setting("/app/isTestBuild", false));
-  ReportProgress(95);
+  OnLoadingTargetProgressChanged.Raise(95);
 }
-
-void InitManager::ReportProgress(float percent) { loadingCanvas->loadingController->OnTargetProgressChanged(percent); }
 
 void InitManager::OnSimulatedProgressDone() {
   loadingCanvas->SetActive(false);

@@ -13,6 +13,8 @@ class InitManager : public engine::Component {
   AUTHORED(app::LoadingCanvas*, loadingCanvas)
 
  public:
+  // How far start-up has come, in percent: the ring creeps up to it.
+  static inline engine::Event<float> OnLoadingTargetProgressChanged;
   // The hub is ready, and the ring may run out.
   static inline engine::Event<> OnPlatformSceneInitialized;
   // The loading screen has gone.
@@ -30,7 +32,6 @@ class InitManager : public engine::Component {
   engine::Routine Initialize();
   engine::Task<> SignIn();
   engine::Task<> StartServices();
-  void ReportProgress(float percent);
   void OnSimulatedProgressDone();
 };
 

@@ -1,6 +1,7 @@
 #include "app/startup/loading_controller_ui.h"
 
 #include "app/startup/app_update_manager.h"
+#include "app/startup/init_manager.h"
 #include "engine/time/clock.h"
 #include "foundation/preferences/player_prefs_manager.h"
 
@@ -14,7 +15,10 @@ constexpr float FULL = 100;
 
 }  // namespace
 
-void LoadingControllerUI::OnCreated() { isFirstLoading = !foundation::PlayerPrefsManager::IsPlatformOpenedBefore(); }
+void LoadingControllerUI::OnCreated() {
+  isFirstLoading = !foundation::PlayerPrefsManager::IsPlatformOpenedBefore();
+  InitManager::OnLoadingTargetProgressChanged.Listen(this, &LoadingControllerUI::OnTargetProgressChanged);
+}
 
 void LoadingControllerUI::CompleteSimulatedProgress() {
   targetProgress_ = FULL;

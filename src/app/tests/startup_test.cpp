@@ -54,6 +54,17 @@ TEST(Startup, TheFirstStartSignsUpAndLaterOnesFindEverythingAgain) {
   EXPECT_EQ(Calls(robot, "tournament/activeAll"), 2u);
 }
 
+TEST(Startup, TheRingWaitsAtWhatStartUpHasReachedAndRunsOutOnceTheHubIsReady) {
+  Robot robot;
+  robot.Server().Force("auth/signup/", Fault::Hold());
+  robot.Start();
+  robot.Wait(8);
+  EXPECT_EQ(robot.TextOf("Percent"), "%60");
+
+  robot.Server().Release("auth/signup/");
+  robot.WaitForHub();
+}
+
 TEST(Startup, AnOfferedUpdateLetsItGoOnAndAForcedOneOrFiveFailuresHoldIt) {
   Robot robot;
   const auto expectHeld = [&] {

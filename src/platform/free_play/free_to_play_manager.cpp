@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/io/preferences.h"
 #include "engine/text/date_text.h"
+#include "engine/text/number_text.h"
 #include "engine/time/clock.h"
 #include "foundation/remote_config/remote_config_manager.h"
 #include "foundation/time/safe_date_time.h"
@@ -15,8 +16,12 @@ namespace {
 
 namespace preferences = engine::preferences;
 
-QString DateKey(GameName gameName) { return "FREE_GAME_" + engine::NameOf(gameName) + "_REWARDING_DATE_PREF"; }
-QString LevelKey(GameName gameName) { return engine::NameOf(gameName) + "PlayedFreeGameTypeLevelForRewarding"; }
+QString DateKey(GameName gameName) {
+  return engine::Format("FREE_GAME_{0}_REWARDING_DATE_PREF", engine::NameOf(gameName));
+}
+QString PlayedFreeGameTypeLevelForRewardingString(GameName gameName) {
+  return engine::Format("{0}PlayedFreeGameTypeLevelForRewarding", engine::NameOf(gameName));
+}
 
 }  // namespace
 
@@ -40,11 +45,11 @@ void FreeToPlayManager::SetFreeGameRewardedDateTime(GameName gameName, const QDa
 }
 
 int FreeToPlayManager::ReturnPlayedFreeGameTypeLevelForRewarding(GameName gameName) {
-  return preferences::GetInt(LevelKey(gameName));
+  return preferences::GetInt(PlayedFreeGameTypeLevelForRewardingString(gameName));
 }
 
 void FreeToPlayManager::SetPlayedFreeGameTypeLevelForRewarding(GameName gameName, int level) {
-  preferences::SetInt(LevelKey(gameName), level);
+  preferences::SetInt(PlayedFreeGameTypeLevelForRewardingString(gameName), level);
 }
 
 void FreeToPlayManager::IncreasePlayedFreeGameTypeLevelForRewardingByOne(GameName gameName) {

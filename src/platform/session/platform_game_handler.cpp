@@ -17,14 +17,23 @@ namespace {
 using foundation::PlayerPrefsManager;
 using tasks::GameTaskManager;
 
-engine::Task<> CheckAllGameUnlockCondition() {
-  if (!std::ranges::all_of(PlatformManager::Games(), &Game::IsGameUnlocked)) co_return;
-
+// Reported at every entry and end until the task engine counts the task as done.
+engine::Task<> SetAllGamesUnlockedState() {
   const int taskId = co_await GameTaskManager::FindFirstTaskId(tasks::TaskType::UnlockAllGames, GameName::none);
   if (co_await GameTaskManager::IsTaskClaimedOrClaimable(taskId)) co_return;
   GameTaskManager::UpdateTaskProgress(GameName::none, tasks::TaskType::UnlockAllGames);
   foundation::AnalyticsUtility::SendAllGamesPlayedEvent();
   engine::log::Info("All Games Unlocked State !!");
+}
+
+void CheckAllGameUnlockCondition() {
+  if (std::ranges::all_of(PlatformManager::Games(), &Game::IsGameUnlocked)) SetAllGamesUnlockedState();
+}
+
+void GameEndSaveGameTutorialAsDone(GameName gameName) {
+  if (PlayerPrefsManager::IsGameTutorialAndOneBoosterTutorialDone(gameName)) return;
+  PlayerPrefsManager::SetGameTutorialAndOneBoosterTutorialDone(gameName, false);
+  if (gameName == GameName::k2048) PlayerPrefsManager::SetGameTwoBoosterTutorialDone(gameName);
 }
 
 }  // namespace
@@ -46,10 +55,7 @@ void PlatformGameHandler::OnGameEntered() {
 }
 
 void PlatformGameHandler::OnGameEnded(GameName gameName) {
-  if (!PlayerPrefsManager::IsGameTutorialAndOneBoosterTutorialDone(gameName)) {
-    PlayerPrefsManager::SetGameTutorialAndOneBoosterTutorialDone(gameName, false);
-    if (gameName == GameName::k2048) PlayerPrefsManager::SetGameTwoBoosterTutorialDone(gameName);
-  }
+  GameEndSaveGameTutorialAsDone(gameName);
   CheckAllGameUnlockCondition();
 }
 

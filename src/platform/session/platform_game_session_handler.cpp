@@ -47,10 +47,16 @@ void ShowHub(bool isShown) {
   hub->setEnabled(isShown);
 }
 
-void CloseSession() {
+// Only a game whose descriptor asks for it keeps the screen awake, and only while it runs.
+void ArrangeGameScreenSleeping(const Game* game, bool isGameEnd) {
+  engine::Device::Current().keepsScreenOn = !isGameEnd && game && game->isGameScreenNeverSleep;
+}
+
+// A second call, as from the end overlay's return, finds nothing left to remove.
+void DestroyGamePrefabAction() {
   Sessions().session.reset();
   engine::Destroy(std::exchange(Sessions().game, nullptr));
-  engine::Device::Current().keepsScreenOn = false;
+  ArrangeGameScreenSleeping(nullptr, true);
   PlatformManager::SetEventSystem(true);
   ShowHub(true);
 }
@@ -77,6 +83,14 @@ ads::InterstitialType StartInterstitial(GameType gameType) {
   return gameType == GameType::Duel ? ads::InterstitialType::DuelGameStart : ads::InterstitialType::FreeGameStart;
 }
 
+engine::Task<> CreateGameSuccessfullyFinished() {
+  RecordEntry();
+  if (!ads::AdsManager::IsGameInterstitialAtEnd())
+    co_await ads::AdsManager::ShowInterstitialAd(StartInterstitial(Options().createdGameType));
+  ShowHub(false);
+  PlatformManager::SetEventSystem(true);
+}
+
 engine::Task<> CreateGame(QObject& session, engine::Task<> screens) {
   const Game* descriptor = Options().createdGame;
   const auto create = descriptor->loadGameWithScene ? CreateGameFromScene : CreateGameFromResources;
@@ -87,11 +101,7 @@ engine::Task<> CreateGame(QObject& session, engine::Task<> screens) {
     co_return;
   }
 
-  RecordEntry();
-  if (!ads::AdsManager::IsGameInterstitialAtEnd())
-    co_await ads::AdsManager::ShowInterstitialAd(StartInterstitial(Options().createdGameType));
-  ShowHub(false);
-  PlatformManager::SetEventSystem(true);
+  co_await CreateGameSuccessfullyFinished();
 }
 
 // It needs both the game's statistics and the settled outcome, which come in either order.
@@ -105,12 +115,15 @@ void OnGameEnded(int score, bool isGameOver) {
 
   PlatformGameHandler::OnGameEnded(Options().createdGame->gameName);
   PlatformGameSessionHandler::OnJackpotClaimTaskUpdate.Raise();
-  CloseSession();
+  DestroyGamePrefabAction();
   RecordOutcome(score, isGameOver);
   SendEndEventWhenDue();
   backend::CheckMultiplierEndCondition();
   if (Sessions().screens) Sessions().screens->OnGameEnd(score);
 }
+
+void OnGameEndAction(int score) { OnGameEnded(score, true); }
+void OnGameClosedSettingsExitAction(int score) { OnGameEnded(score, false); }
 
 engine::Task<bool> OfferRevive(QObject&, GameEndFailType failType) {
   const bool isRevived = co_await Sessions().screens->CheckGameEndRevive(failType);
@@ -123,8 +136,8 @@ engine::Task<bool> OfferRevive(QObject&, GameEndFailType failType) {
 void PlatformGameSessionHandler::Start(GameScreens* screens) {
   Sessions().screens = screens;
   foundation::AnalyticsContext::Current().createdGame = SessionFacts;
-  OnGameEnd.Listen(screens, [](int score) { OnGameEnded(score, true); });
-  OnGameClosedSettingsExit.Listen(screens, [](int score) { OnGameEnded(score, false); });
+  OnGameEnd.Listen(screens, &OnGameEndAction);
+  OnGameClosedSettingsExit.Listen(screens, &OnGameClosedSettingsExitAction);
 }
 
 void PlatformGameSessionHandler::OnFreeToPlayGameOpened(Game* game) { HandleGameOpen(GameType::Free, game, nullptr); }
@@ -149,7 +162,7 @@ void PlatformGameSessionHandler::HandleGameOpen(GameType gameType, Game* game, T
   PlatformManager::SetEventSystem(false);
   backend::CheckMultiplierEndCondition();
   RecordOpening(gameType, game, std::move(tournament));
-  engine::Device::Current().keepsScreenOn = game->isGameScreenNeverSleep;
+  ArrangeGameScreenSleeping(game, false);
   tasks::GameTaskManager::UpdateTaskProgress(game->gameName, gameType);
 
   const engine::Task<> screens = state.screens->OnGameOpened(gameType);
@@ -200,7 +213,7 @@ void PlatformGameSessionHandler::OnGameRestartAction(GameType gameType) {
 }
 
 void PlatformGameSessionHandler::OnGameEndedEndCanvasReturnAction(bool isOpenTournamentsPage) {
-  CloseSession();
+  DestroyGamePrefabAction();
   if (Sessions().screens) Sessions().screens->OnGameClosed(isOpenTournamentsPage);
 }
 

@@ -18,7 +18,7 @@ using foundation::TransactionCurrency;
 engine::Task<> EnterTournament(TournamentPtr tournament, bool isEntranceLimited) {
   PlatformManager::SetEventSystem(false);
   const bool isRegistered = co_await RegisterTournamentGame(tournament, isEntranceLimited);
-  engine::log::Info(QString("Tournament register result: ") + (isRegistered ? "True" : "False"));
+  engine::log::Info(engine::Format("Tournament register result: {0}", isRegistered ? "True" : "False"));
   PlatformManager::SetEventSystem(true);
   if (isRegistered) PlatformGameSessionHandler::OnTournamentGameOpened(tournament);
 }
@@ -69,13 +69,17 @@ void TournamentGamePlayButton::PrepareForAds() {
 
 engine::Task<> TournamentGamePlayButton::OnPlayButtonClicked() {
   if (isBusy || !tournament_) co_return;
+  SendTournamentGamePlayButtonEvent();
+  isBusy = true;
+  co_await EnterTournament(tournament_, isTournamentEntranceLimited_);
+  isBusy = false;
+}
+
+void TournamentGamePlayButton::SendTournamentGamePlayButtonEvent() const {
   foundation::AnalyticsManager::SendEvent(isGameEndButton
                                               ? AnalyticsUtility::PlatformTournamentGamePlayAgainClickEventName
                                               : AnalyticsUtility::PlatformTournamentGamePlayClickEventName,
                                           AnalyticsUtility::ReturnTournamentGameEventParameters(tournament_->Facts()));
-  isBusy = true;
-  co_await EnterTournament(tournament_, isTournamentEntranceLimited_);
-  isBusy = false;
 }
 
 }  // namespace platform

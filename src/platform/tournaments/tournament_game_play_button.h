@@ -35,6 +35,7 @@ class TournamentGamePlayButton : public ads::SkipAdsBaseButton {
   void ArrangeUi();
   void Show(Entrance shown, const QString& shownFee = {});
   engine::Task<> OnPlayButtonClicked();
+  void SendTournamentGamePlayButtonEvent() const;
 
   TournamentPtr tournament_;
   bool isTournamentEntranceLimited_ = false;

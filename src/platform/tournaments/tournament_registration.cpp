@@ -4,6 +4,7 @@
 #include "ads/skip_ads_base_button.h"
 #include "backend/api/zinto_client_api.h"
 #include "engine/core/log.h"
+#include "engine/text/number_text.h"
 #include "foundation/analytics/analytics_utility.h"
 #include "platform/fees/limited_entry.h"
 #include "platform/navigator.h"
@@ -61,7 +62,7 @@ engine::Task<bool> RegisterTournamentGame(TournamentPtr tournament, bool isEntra
   CreatedGameOptions::Current().isCreatedGameOpenedWithRewarded = false;
   const GameName gameName = tournament->game->gameName;
   if (!co_await tournament->game->AvailableToOpen(GameType::Tournament)) {
-    engine::log::Info("Game is not opened, game type: " + engine::NameOf(gameName));
+    engine::log::Info(engine::Format("Game is not opened, game type: {0}", engine::NameOf(gameName)));
     PlatformGameSessionHandler::OnGameNotAvailableToOpen();
     co_return false;
   }

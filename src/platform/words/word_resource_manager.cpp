@@ -21,8 +21,10 @@ struct State : QObject {
 
 State& Words() { return engine::PerRun<State>(); }
 
+constexpr auto WORD_POOL_FILE_INIT_NAME = "WordPool";
+
 QString FileName(const Language& language, int version) {
-  return engine::Format("WordPool_{0}_{1}.csv", language.name, version);
+  return engine::Format("{0}_{1}_{2}.csv", WORD_POOL_FILE_INIT_NAME, language.name, version);
 }
 
 void DeleteStoredFile(const Language& language) {
@@ -38,7 +40,7 @@ void PrepareWordsForGames(const QStringList& words) {
   Words().isReady = true;
 }
 
-engine::Task<> Download(Language language, int version) {
+engine::Task<> GetCurrentLanguageWordPool(Language language, int version) {
   engine::log::Info("Requestionnnn");
   const QString code = language.code.toLower();
   engine::log::Info("Requestionnnn, language: " + code);
@@ -70,7 +72,7 @@ void WordResourceManager::ArrangeWordResource() {
     return;
   }
   DeleteStoredFile(language);
-  Download(language, version);
+  GetCurrentLanguageWordPool(language, version);
 }
 
 bool WordResourceManager::IsWordPoolReady() { return Words().isReady; }
