@@ -26,6 +26,8 @@ void BinanceIDController::OnCreated() {
   idInputField->OnSelect.Listen(this, [this] { OnBinanceIdSelectEdit(idInputField->Text()); });
   idInputField->OnDeselect.Listen(this, [this] { OnBinancePayIdDeselectEdit(idInputField->Text()); });
   idInputField->OnEndEdit.Listen(this, &BinanceIDController::OnEndEdit);
+  // Not only at the end of the edit: the button reads as off while an id is being typed.
+  idInputField->OnValueChanged.Listen(this, [this](const QString&) { CheckLinkButtonForID(); });
   linkIDButton->OnClick.Listen(this, &BinanceIDController::LinkIDButtonAction);
   tutorialButton->OnClick.Listen(this, &BinanceIDController::TutorialButtonAction);
 }

@@ -50,7 +50,9 @@ class Payout : public testing::Test {
     robot.Tap("HaveAccount");
     robot.Screenshot("payout_link_page");
     robot.Tap("PayId");
+    EXPECT_FALSE(IsOn("LinkPage/Link"));
     robot.Type(payId);
+    EXPECT_TRUE(IsOn("LinkPage/Link"));
     robot.PressKey(Qt::Key_Return);
     robot.WaitUntilGone("LinkPage");
   }
