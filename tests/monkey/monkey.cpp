@@ -36,6 +36,8 @@ constexpr std::array WAYS_IN{"Card_",      "Play",  "DuelButton", "TournamentCar
                              "Tournament", "Games", "Right"};
 constexpr double WAY_IN_SHARE = 0.3;
 constexpr double SECONDS_BEFORE_LEAVING = 45;
+constexpr char CAROUSEL_LEFT[] = "TournamentsPage/Carousel/Left";
+constexpr char CAROUSEL_RIGHT[] = "TournamentsPage/Carousel/Right";
 
 // The kinds of screen that it counts as reached when one is shown.
 constexpr std::array SCREENS{"Page", "Popup", "Sheet"};
@@ -106,6 +108,8 @@ void Monkey::Act() {
   } else if (roll < 66) {
     Note("back");
     robot_.Back();
+  } else if (roll < 200 && robot_.CanTap(CAROUSEL_RIGHT) && random_.Int(0, 1)) {
+    TurnCarousel();
   } else if (roll < 200) {
     Note("drag");
     const QPointF from = Anywhere();
@@ -126,6 +130,24 @@ void Monkey::Tap(int times) {
   const QPointF point = control ? robot::sight::VisiblePart(control).center() : Anywhere();
   Note(engine::Format("tap {0} x{1}", control ? robot::sight::Describe(control) : "anywhere", times));
   for (int tap = 0; tap < times; ++tap) robot_.TapAt(point);
+}
+
+// A game far along the tournaments' carousel would seldom come round by chance.
+void Monkey::TurnCarousel() {
+  const char* arrow = random_.Int(0, 1) ? CAROUSEL_RIGHT : CAROUSEL_LEFT;
+  const int turns = random_.Int(1, 6);
+  Note(engine::Format("turn the carousel: {0} x{1}", arrow, turns));
+  for (int turn = 0; turn < turns && robot_.CanTap(arrow); ++turn) {
+    robot_.TapAt(robot_.CentreOf(arrow));
+    Wait(0.6f);  // the arrows wait for each slide to end
+  }
+  std::vector<QQuickItem*> cards;
+  std::ranges::copy_if(robot_.Tappables(), std::back_inserter(cards),
+                       [](const QQuickItem* control) { return control->objectName() == "TournamentCard"; });
+  if (cards.empty() || random_.Int(0, 1)) return;
+  QQuickItem* card = random_.Pick(cards);
+  Note("tap " + robot::sight::Describe(card));
+  robot_.TapAt(robot::sight::VisiblePart(card).center());
 }
 
 void Monkey::Leave() {

@@ -33,6 +33,7 @@ class Monkey {
 
   void Act();
   void Tap(int times);
+  void TurnCarousel();
   // Through the pause panel.
   void Leave();
   void Note(const QString& action);
