@@ -251,7 +251,8 @@ void Monkey::CompareBalances() {
            !PlatformGameSessionHandler::IsSessionOpen() && backend::ZintoClientApi::IsClientLoggedIn();
   };
   if (!isAtRest()) return;
-  robot_.Server().SetRandomFaults(0);
+  // A delay asked for earlier and not yet used up would otherwise hold the monkey's own read of the wallet.
+  robot_.Server().ClearFaults();
   const bool isSettled = Settle();
   if (isSettled) {
     Note("read the wallet");
