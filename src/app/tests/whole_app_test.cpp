@@ -169,6 +169,24 @@ TEST_F(WholeApp, TheDebugPanelOpensOnlyWhereTheSettingAllowsAndNeverInProduction
   }
 }
 
+TEST_F(WholeApp, TheDebugPanelDumpsThePayoutDetailsAndDeletesOnlyThose) {
+  robot.StartAsVeteran();
+  PlayerPrefsManager::SetUserZiveDuvodNameSurname("Ada Demir");
+  PlayerPrefsManager::SetUserZiveDuvodIBANNumber("330006100519786457841326");
+  engine::preferences::SetString("Kept", "True");
+  Debug("DebugZiveDuvodData");
+  EXPECT_TRUE(robot.HasLogged("Zive Duvod Name Surname: Ada Demir"));
+  EXPECT_TRUE(robot.HasLogged("Zive Duvod Iban: 330006100519786457841326"));
+  Debug("DebugUserData");
+  EXPECT_TRUE(robot.HasLogged("User UserId: " + backend::ZintoClientApi::StaticClient()->UserId));
+
+  // Only two of its five keys are there; the rest of the store stays.
+  Debug("DeleteZiveDuvodData");
+  for (const char* key : {"UserZiveDuvodNameSurname", "UserZiveDuvodIBANNumber"})
+    EXPECT_FALSE(engine::preferences::Has(key)) << key;
+  EXPECT_TRUE(engine::preferences::Has("Kept"));
+}
+
 TEST_F(WholeApp, BeforeSignInADebugEntryOnlySaysSo) {
   robot.Server().Force("login", Fault::Hold());
   robot.Start();
