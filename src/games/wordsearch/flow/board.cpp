@@ -1,5 +1,7 @@
 #include "games/wordsearch/flow/board.h"
 
+#include <algorithm>
+
 #include "engine/time/clock.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "platform/games/base_platform_game.h"
@@ -36,8 +38,12 @@ void Board::SetSessionNumber(int number) {
 }
 
 void Board::OnBoardDealt() {
-  // Only the first deal starts the clock: during a later one it may have run out.
-  if (sessionNumber_ == 1) isGameOn = true;
+  // Only the first deal starts the clock, from full: during a later one it may have run out.
+  if (sessionNumber_ == 1) {
+    clock_ = platform::Countdown(Sessions::ReturnGame(GAME)->ReturnGameDuration());
+    ui.SetGameTime(clock_.WholeSeconds());
+    isGameOn = true;
+  }
   states_.ChangeState(gameState_);
 }
 
@@ -48,33 +54,41 @@ void Board::OnSessionEnded() {
 
 void Board::Update() {
   states_.CurrentState()->OnStateUpdate();
-  const bool isHeld = step == OnBoardingState::Mechanic || step == OnBoardingState::FirstBooster ||
-                      sessionState == SessionState::ConditionalRewardTutorial;
-  if (!isGameOn || isHeld) return;
+  if (!isGameOn) return;
+  const bool isMechanicTutorial = step == OnBoardingState::Mechanic;
+  if (isMechanicTutorial && sessionState == SessionState::GameTutorial) {
+    clock_ = platform::Countdown(Sessions::ReturnGame(GAME)->ReturnGameDuration());
+    ui.SetGameTime(clock_.WholeSeconds());
+    return;
+  }
+  if (step == OnBoardingState::FirstBooster || sessionState == SessionState::ConditionalRewardTutorial) return;
 
-  tally.gameDurationTimer += engine::clock::DeltaTime();
+  if (!isMechanicTutorial) tally.gameDurationTimer += engine::clock::DeltaTime();
   const bool isOut = clock_.Advance(engine::clock::DeltaTime());
   ui.SetGameTime(clock_.WholeSeconds());
   if (isOut) CheckGameEnd();
 }
 
 void Board::OnPlatformResumed(float secondsAway) {
-  if (step == OnBoardingState::Mechanic || (sessionNumber_ == 1 && states_.CurrentState() == &prepareState_)) return;
   clock_.Take(secondsAway);
-  tally.gameDurationTimer += secondsAway;
+  if (step != OnBoardingState::Mechanic) tally.gameDurationTimer += secondsAway;
 }
 
 engine::Task<> Board::SendScore(Run tiles, float points) {
-  scoresInFlight_.push_back(points);
+  const int id = ++lastFlightId_;
+  scoresInFlight_.push_back({id, points});
   co_await ui.FlyLights(tiles);
-  if (!scoresInFlight_.empty()) LandScore();
+  // Landed already at the game's end, or dropped by a new game.
+  const auto flight = std::ranges::find(scoresInFlight_, id, &Flight::id);
+  if (flight == scoresInFlight_.end()) co_return;
+  const Flight landing = *flight;
+  scoresInFlight_.erase(flight);
+  LandScore(landing);
 }
 
-void Board::LandScore() {
-  const float points = scoresInFlight_.front();
-  scoresInFlight_.pop_front();
-  ui.AnimationScoreIncrease(points);
-  IncreaseScore(points);
+void Board::LandScore(const Flight& flight) {
+  ui.AnimationScoreIncrease(flight.points);
+  IncreaseScore(flight.points);
 }
 
 void Board::IncreaseScore(float scoreIncrease) {
@@ -95,7 +109,7 @@ engine::Task<> Board::CheckGameEnd() {
 }
 
 void Board::EndGame() {
-  while (!scoresInFlight_.empty()) LandScore();
+  for (const Flight& flight : std::exchange(scoresInFlight_, {})) LandScore(flight);
   OnGameEndAction.Raise();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "foundation/enums.h"
 #include "games/wordsearch/flow/game_state.h"
 #include "games/wordsearch/flow/states.h"
@@ -47,8 +45,13 @@ class Board : public QObject {
   engine::Event<> OnGameEndAction;
 
  private:
+  struct Flight {
+    int id;
+    float points;
+  };
+
   void SetSessionNumber(int number);
-  void LandScore();
+  void LandScore(const Flight& flight);
   void IncreaseScore(float scoreIncrease);
   engine::Task<> CheckGameEnd();
 
@@ -57,7 +60,9 @@ class Board : public QObject {
   EndState endState_{*this};
   StateManager states_;
   platform::Countdown clock_;
-  std::deque<float> scoresInFlight_;
+  // Of this game alone: a new game drops them, so that a late light cannot land another game's points.
+  std::vector<Flight> scoresInFlight_;
+  int lastFlightId_ = 0;
   int sessionNumber_ = 1;
 };
 

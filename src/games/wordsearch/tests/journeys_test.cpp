@@ -4,8 +4,10 @@
 #include "engine/text/terms.h"
 #include "foundation/language/language_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
+#include "games/wordsearch/flow/board.h"
 #include "games/wordsearch/hud/character.h"
 #include "games/wordsearch/tests/word_search_bot.h"
+#include "games/wordsearch/word_search.h"
 #include "tests/robot/ears.h"
 
 namespace wordsearch {
@@ -185,6 +187,34 @@ TEST_F(Lexova, ADealOutlastsAReviveAndTheLastPointsCount) {
   robot.WaitFor("FreeEnd/Score");
   EXPECT_EQ(robot.TextOf("FreeEnd/Score").toInt(), last);
   EXPECT_EQ(robot.Events().Count(END_EVENT), 1);
+}
+
+// A game dealt again at once, as a scene that runs by itself does, while the last game's lights still fly.
+TEST_F(Lexova, PointsStillFlyingWhenAGameEndsStayInThatGame) {
+  Open();
+  robot.Minimise(200);
+  robot.Tap("Revive/Tokens");
+  robot.WaitUntilGone("Revive");
+  auto* game = qobject_cast<WordSearch*>(robot.Find("WordSearch"));
+  ASSERT_TRUE(game);
+  Board* board = nullptr;
+  for (QObject* child : game->children()) board = board ? board : dynamic_cast<Board*>(child);
+  ASSERT_TRUE(board);
+
+  board->SendScore({0}, 100);
+  robot.Wait(0.3f);
+  robot.Minimise(200);
+  ASSERT_TRUE(board->IsOver());
+  EXPECT_EQ(Score(), 100);
+  game->RestartGame();
+  robot.Step();
+  EXPECT_EQ(Score(), 0);
+  board->SendScore({0}, 40);
+  // The first lights land now, and only the later ones bring their points.
+  robot.Wait(0.5f);
+  EXPECT_EQ(Score(), 0);
+  robot.Wait(0.35f);
+  EXPECT_EQ(Score(), 40);
 }
 
 TEST_F(Lexova, WithoutBoosterFeesTheSecondGameSkipsItsLessons) {
