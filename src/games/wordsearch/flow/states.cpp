@@ -68,7 +68,10 @@ bool PrepareState::IsConditionalRewardAvailable() {
   if (platform::PlatformManager::RequestedGameType() == foundation::GameType::Tournament) return false;
   if (board_.step == OnBoardingState::ConditionalReward) return true;
   const auto& chances = foundation::RemoteConfigManager::Records().lexovaGameConditionalRewardSettingsConfig;
-  return rewards_.IsRewardDue(board_.tally.streakCount, chances, engine::PlayRandom());
+  const int streakCount = board_.tally.streakCount;
+  // The platform is asked only on the board whose starting streak was drawn.
+  return rewards_.IsRewardAvailable(streakCount, chances, engine::PlayRandom()) &&
+         rewards_.RewardStreakCount() == streakCount;
 }
 
 engine::Routine EndState::OnStateStart() {

@@ -23,12 +23,24 @@ void TileGrid::ClearBoard() {
   for (Tile* tile : tiles_) tile->ResetTile();
 }
 
-void TileGrid::BoardTilesAnimation(const QString& letters) {
-  for (int index = 0; Tile * tile : tiles_) {
-    const float delay = engine::PlayRandom().Float(0, data_.boardActivationTime);
-    tile->ActivateTile(letters[index], delay);
-    if (++index % 5 == 0) foundation::HapticManager::CallHaptic(foundation::HapticType::LightImpact, delay);
+std::vector<int> TileGrid::TopRowFirst() const {
+  std::vector<int> order;
+  for (int y = data_.boardHeight - 1; y >= 0; --y) {
+    for (int x = 0; x < data_.boardWidth; ++x) order.push_back(data_.IndexOf({x, y}));
   }
+  return order;
+}
+
+void TileGrid::BoardTilesAnimation(const QString& letters) {
+  for (int tileAnimCount = 0; const int index : TopRowFirst()) {
+    SetTileOpenAnimation(*tiles_[index], letters[index], engine::PlayRandom().Float(0, data_.boardActivationTime),
+                         ++tileAnimCount);
+  }
+}
+
+void TileGrid::SetTileOpenAnimation(Tile& tile, QChar letter, float delay, int tileAnimCount) {
+  tile.ActivateTile(letter, delay);
+  if (tileAnimCount % 5 == 0) foundation::HapticManager::CallHaptic(foundation::HapticType::LightImpact, delay);
 }
 
 void TileGrid::ShowSelection(const Run& run) {
@@ -45,7 +57,9 @@ void TileGrid::ClearHighlights() {
 }
 
 void TileGrid::CloseTiles() {
-  for (Tile* tile : tiles_) tile->OnGameEnd(engine::PlayRandom().Float(0, data_.boardDeactivationTime));
+  for (const int index : TopRowFirst()) {
+    tiles_[index]->OnGameEnd(engine::PlayRandom().Float(0, data_.boardDeactivationTime));
+  }
 }
 
 void TileGrid::mousePressEvent(QMouseEvent* event) {
@@ -55,7 +69,10 @@ void TileGrid::mousePressEvent(QMouseEvent* event) {
 
 void TileGrid::mouseMoveEvent(QMouseEvent* event) {
   const auto tile = SelectableAt(event->position());
-  if (std::exchange(hovered_, tile) != tile && tile) OnTileEntered.Raise(*tile);
+  const auto left = std::exchange(hovered_, tile);
+  if (left == tile) return;
+  if (left) OnTileExited.Raise(*left);
+  if (tile) OnTileEntered.Raise(*tile);
 }
 
 std::optional<int> TileGrid::SelectableAt(QPointF point) const {

@@ -21,13 +21,16 @@ class TileGrid : public engine::Component {
   QRectF AreaOf(const Run& run) const;
 
   void ClearBoard();
+  // Rows from the top down, each from the left, every card after a delay of its own.
   void BoardTilesAnimation(const QString& letters);
+  void SetTileOpenAnimation(Tile& tile, QChar letter, float delay, int tileAnimCount);
   void ShowSelection(const Run& run);
   void ClearHighlights();
   void CloseTiles();
 
   engine::Event<int> OnTileClicked;
   engine::Event<int> OnTileEntered;
+  engine::Event<int> OnTileExited;
   engine::Event<> OnTileReleased;
 
  protected:
@@ -37,6 +40,7 @@ class TileGrid : public engine::Component {
   void mouseUngrabEvent() override { OnTileReleased.Raise(); }
 
  private:
+  std::vector<int> TopRowFirst() const;
   std::optional<int> SelectableAt(QPointF point) const;
 
   const BoardData data_ = BoardData::Load();

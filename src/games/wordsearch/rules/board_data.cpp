@@ -15,6 +15,10 @@ QPoint ReturnLetterChange(WordDirection direction) {
   return {1, 0};
 }
 
+bool IsWordDirectionHorizontal(WordDirection direction) {
+  return direction != WordDirection::North && direction != WordDirection::South;
+}
+
 BoardData BoardData::Load() { return engine::LoadAsset<BoardData>("Wordsearch/data/board.json"); }
 
 QString BoardData::ReturnTutorialWord(int index) const { return tutorialWords.value(index, tutorialWords.value(0)); }
@@ -24,9 +28,27 @@ WordDirection BoardData::GetTutorialWordDirection(int index) const {
   return tutorialWordDirections[index >= 0 && index < std::ssize(tutorialWordDirections) ? index : 0];
 }
 
-WordDirection BoardData::GetRandomWordDirection(engine::Random& random) const {
-  if (availableWordDirections.empty()) return static_cast<WordDirection>(random.Int(0, 8));
-  return random.Pick(availableWordDirections);
+WordDirection BoardData::GetRandomWordDirection(engine::Random& random, bool isMechanicTutorial) const {
+  const std::vector<WordDirection>& directions = isMechanicTutorial ? tutorialWordDirections : availableWordDirections;
+  if (directions.empty()) return static_cast<WordDirection>(GetRandomNumber(random, 0, 8));
+  return directions[GetRandomNumber(random, 0, static_cast<int>(directions.size()))];
+}
+
+// A step back along an axis needs room for the word behind its start, a step forward room ahead of it.
+int BoardData::ReturnWordMinIndexX(int wordLength, WordDirection direction) const {
+  return ReturnLetterChangeX(direction) < 0 ? wordLength - 1 : 0;
+}
+
+int BoardData::ReturnWordMaxIndexX(int wordLength, WordDirection direction) const {
+  return ReturnLetterChangeX(direction) > 0 ? boardWidth - wordLength : boardWidth - 1;
+}
+
+int BoardData::ReturnWordMinIndexY(int wordLength, WordDirection direction) const {
+  return ReturnLetterChangeY(direction) < 0 ? wordLength - 1 : 0;
+}
+
+int BoardData::ReturnWordMaxIndexY(int wordLength, WordDirection direction) const {
+  return ReturnLetterChangeY(direction) > 0 ? boardHeight - wordLength : boardHeight - 1;
 }
 
 QString BoardData::ReturnExcludedChars(const QString& excludeChars, const QString& languageCode) const {

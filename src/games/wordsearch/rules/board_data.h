@@ -13,6 +13,10 @@ NAMED_ENUM(WordDirection, North = 0, East, South, West, NorthEast, SouthEast, So
 
 // From one letter to the next, with y up.
 QPoint ReturnLetterChange(WordDirection direction);
+inline int ReturnLetterChangeX(WordDirection direction) { return ReturnLetterChange(direction).x(); }
+inline int ReturnLetterChangeY(WordDirection direction) { return ReturnLetterChange(direction).y(); }
+// Only North and South are not.
+bool IsWordDirectionHorizontal(WordDirection direction);
 
 struct StreakScoreDifficulty {
   int maximumStreakCount = 0;
@@ -54,7 +58,15 @@ struct BoardData {
   // An index outside the list gives the first; an empty list gives no word, and east.
   QString ReturnTutorialWord(int index) const;
   WordDirection GetTutorialWordDirection(int index) const;
-  WordDirection GetRandomWordDirection(engine::Random& random) const;
+  // From the lesson's directions while the drag is taught.
+  WordDirection GetRandomWordDirection(engine::Random& random, bool isMechanicTutorial = false) const;
+  // Up to, but not including, the maximum.
+  static int GetRandomNumber(engine::Random& random, int minimum, int maximum) { return random.Int(minimum, maximum); }
+  // Where a word of that length may start, both ends included; the minimum is above the maximum where it cannot.
+  int ReturnWordMinIndexX(int wordLength, WordDirection direction) const;
+  int ReturnWordMaxIndexX(int wordLength, WordDirection direction) const;
+  int ReturnWordMinIndexY(int wordLength, WordDirection direction) const;
+  int ReturnWordMaxIndexY(int wordLength, WordDirection direction) const;
   QString ReturnExcludedChars(const QString& excludeChars, const QString& languageCode = {}) const;
   StreakScoreDifficulty ReturnSessionDifficulty(int streakCount) const;
 

@@ -24,9 +24,9 @@ constexpr std::array<Threshold, 4> THRESHOLDS{{
 
 }  // namespace
 
-bool ConditionalRewardController::IsRewardDue(int streakCount, const Chances& chances, engine::Random& random) {
+bool ConditionalRewardController::IsRewardAvailable(int streakCount, const Chances& chances, engine::Random& random) {
   const auto threshold = std::ranges::find(THRESHOLDS, streakCount, &Threshold::streak);
-  if (threshold == THRESHOLDS.end()) return isRewardAvailable_ && rewardStreakCount_ == streakCount;
+  if (threshold == THRESHOLDS.end()) return isRewardAvailable_;
 
   isRewardAvailable_ = (chances.*threshold->roll)();
   if (isRewardAvailable_) rewardStreakCount_ = random.Int(threshold->streak, threshold->lastStreak + 1);

@@ -10,8 +10,9 @@ class ConditionalRewardController {
  public:
   using Chances = foundation::LexovaGameConditionalRewardSettingsConfig;
 
-  // Once for each board. At the four thresholds it rolls, and draws the streak at which the word is due.
-  bool IsRewardDue(int streakCount, const Chances& chances, engine::Random& random);
+  // Once for each board. At the four thresholds it rolls, and on success draws the streak at which the word is due.
+  bool IsRewardAvailable(int streakCount, const Chances& chances, engine::Random& random);
+  int RewardStreakCount() const { return rewardStreakCount_; }
 
  private:
   int rewardStreakCount_ = 0;

@@ -9,10 +9,23 @@ namespace {
 constexpr int DRAWS_PER_LENGTH = 8;
 constexpr int MOST_DRAWS = 48;
 constexpr QChar EMPTY = u' ';
+constexpr int MOST_PLACEMENT_ATTEMPTS = 400;
 
 QString Reversed(QString text) {
   std::ranges::reverse(text);
   return text;
+}
+
+Run PathOf(const BoardData& data, QPoint start, int length, WordDirection direction) {
+  const QPoint step = ReturnLetterChange(direction);
+  Run path;
+  for (int letter = 0; letter < length; ++letter) path.push_back(data.IndexOf(start + step * letter));
+  return path;
+}
+
+// Whether a word already holds a tile of that path.
+bool ReturnIfWordExistsOnDirection(const QString& letters, const Run& path) {
+  return std::ranges::any_of(path, [&letters](int tile) { return letters[tile] != EMPTY; });
 }
 
 std::vector<Run> FreeRuns(const BoardData& data, const QString& letters, int length, WordDirection direction) {
@@ -29,10 +42,35 @@ std::vector<Run> FreeRuns(const BoardData& data, const QString& letters, int len
   return runs;
 }
 
-// Empty when neither that direction nor any row or column has room.
-Run PlaceWord(const BoardData& data, const QString& letters, int length, WordDirection wanted, engine::Random& random) {
-  using enum WordDirection;
-  for (const WordDirection direction : {wanted, East, South}) {
+// The lesson's words keep their direction from one attempt to the next.
+WordDirection ReturnPlaceableWordDirection(const BoardData& data, const Session& session, int wordIndex,
+                                           Placement placement, engine::Random& random) {
+  const bool isMechanicTutorial = placement == Placement::Tutorial;
+  if (session.isConditionalReward) {
+    return placement == Placement::RewardFacesEast ? WordDirection::East
+                                                   : data.GetRandomWordDirection(random, isMechanicTutorial);
+  }
+  return isMechanicTutorial ? data.GetTutorialWordDirection(wordIndex) : data.GetRandomWordDirection(random);
+}
+
+// A random start in a direction drawn anew after each clash. After many clashes, any free row or column will do;
+// empty when there is none.
+Run PlaceWord(const BoardData& data, const QString& letters, const Session& session, int wordIndex, Placement placement,
+              engine::Random& random) {
+  const auto length = static_cast<int>(session.word.size());
+  for (int attempt = 0; attempt < MOST_PLACEMENT_ATTEMPTS; ++attempt) {
+    const WordDirection direction = ReturnPlaceableWordDirection(data, session, wordIndex, placement, random);
+    const int minX = data.ReturnWordMinIndexX(length, direction);
+    const int maxX = data.ReturnWordMaxIndexX(length, direction);
+    const int minY = data.ReturnWordMinIndexY(length, direction);
+    const int maxY = data.ReturnWordMaxIndexY(length, direction);
+    if (minX > maxX || minY > maxY) continue;
+    const QPoint start(BoardData::GetRandomNumber(random, minX, maxX + 1),
+                       BoardData::GetRandomNumber(random, minY, maxY + 1));
+    Run path = PathOf(data, start, length, direction);
+    if (!ReturnIfWordExistsOnDirection(letters, path)) return path;
+  }
+  for (const WordDirection direction : {WordDirection::East, WordDirection::South}) {
     if (const auto runs = FreeRuns(data, letters, length, direction); !runs.empty()) return random.Pick(runs);
   }
   return {};
@@ -99,11 +137,8 @@ Layout PlaceLevelWords(const BoardData& data, std::vector<Session> sessions, Pla
                        engine::Random& random) {
   Layout layout{{}, QString(data.TileCount(), EMPTY)};
   for (int index = 0; Session & session : sessions) {
-    const bool facesEast = placement == Placement::RewardFacesEast && session.isConditionalReward;
-    const WordDirection direction = facesEast                          ? WordDirection::East
-                                    : placement == Placement::Tutorial ? data.GetTutorialWordDirection(index++)
-                                                                       : data.GetRandomWordDirection(random);
-    session.wordTiles = PlaceWord(data, layout.letters, static_cast<int>(session.word.size()), direction, random);
+    const int wordIndex = session.isConditionalReward ? 0 : index++;
+    session.wordTiles = PlaceWord(data, layout.letters, session, wordIndex, placement, random);
     if (session.wordTiles.empty()) continue;
     for (int letter = 0; const int tile : session.wordTiles) layout.letters[tile] = session.word[letter++];
     layout.sessionList.push_back(std::move(session));
@@ -120,9 +155,13 @@ void DistributeRandomChars(const BoardData& data, float wordCharFoundRate, Layou
     }
   }
   const QString excluded = data.ReturnExcludedChars(wordsChars, languageCode);
+  // Three draws for every filler, whichever letter it takes.
   for (const int tile : layout.Fillers()) {
-    const bool confuses = wordCharFoundRate >= random.Float(0, 1) && !wordsChars.isEmpty();
-    layout.letters[tile] = random.Pick(confuses || excluded.isEmpty() ? wordsChars : excluded);
+    const float r = random.Float(0, 1);
+    const int wordIndex = random.Int(0, static_cast<int>(wordsChars.size()));
+    const int excludedIndex = random.Int(0, static_cast<int>(excluded.size()));
+    const bool confuses = wordCharFoundRate >= r || excluded.isEmpty();
+    layout.letters[tile] = confuses && !wordsChars.isEmpty() ? wordsChars[wordIndex] : excluded[excludedIndex];
   }
 }
 

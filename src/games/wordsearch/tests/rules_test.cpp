@@ -33,6 +33,24 @@ TEST(WordSearchRules, EveryDealCanBeWonHoweverPoorThePool) {
   }
 }
 
+// Each try at a word draws its direction, then its start; each filler draws a chance and both of its letters.
+TEST(WordSearchRules, TheDealMakesItsDrawsInOrder) {
+  BoardData data = BoardData::Load();
+  data.availableWordDirections = {WordDirection::East, WordDirection::South};
+  const auto cell = [&data](int x, int y) { return data.IndexOf({x, y}); };
+  engine::Random random;
+  random.Script({0, 0, 0, 0, 0, 0, 0.99, 0.99, 0.99});
+  Layout layout = PlaceLevelWords(data, {{.word = "CAT"}, {.word = "DOG"}}, Placement::Free, random);
+  ASSERT_EQ(layout.sessionList.size(), 2u);
+  EXPECT_EQ(layout.sessionList[0].wordTiles, (wordsearch::Run{cell(0, 0), cell(1, 0), cell(2, 0)}));
+  EXPECT_EQ(layout.sessionList[1].wordTiles, (wordsearch::Run{cell(6, 7), cell(6, 6), cell(6, 5)}));
+
+  random.Script({0.4, 0.5, 0.99, 0.9, 0.99, 0});
+  DistributeRandomChars(data, 0.5f, layout, random);
+  EXPECT_EQ(layout.letters[cell(0, 1)], u'D');
+  EXPECT_EQ(layout.letters[cell(0, 2)], u'B');
+}
+
 TEST(WordSearchRules, ADragSnapsToARowOrAColumnOutsideTheDeadZone) {
   BoardData data = BoardData::Load();
   const auto end = [&](QPoint target) {
@@ -71,9 +89,12 @@ TEST(WordSearchRules, TheRewardWordComesAtTheDrawnStreak) {
   engine::Random random;
   random.Script({0.99, 0});
   const ConditionalRewardController::Chances sure{.firstConditionAppearProbability = 100};
-  for (int streak = 1; streak < 8; ++streak) EXPECT_EQ(rewards.IsRewardDue(streak, sure, random), streak == 5);
-  EXPECT_TRUE(rewards.IsRewardDue(3, sure, random));
-  EXPECT_TRUE(rewards.IsRewardDue(3, {}, random));
+  const auto isDue = [&](int streak, const ConditionalRewardController::Chances& chances) {
+    return rewards.IsRewardAvailable(streak, chances, random) && rewards.RewardStreakCount() == streak;
+  };
+  for (int streak = 1; streak < 8; ++streak) EXPECT_EQ(isDue(streak, sure), streak == 5);
+  EXPECT_TRUE(isDue(3, sure));
+  EXPECT_TRUE(isDue(3, {}));
 }
 
 TEST(WordSearchRules, TurkishKeepsItsTwoIs) { EXPECT_EQ(UpperCase("ilık", "tr"), "İLIK"); }
