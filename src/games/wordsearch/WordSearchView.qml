@@ -23,6 +23,8 @@ WordSearch {
         rightPanel: secondWord
         boosterManager: boosters
         guide: lesson
+        tutorialParent: handLayer
+        tutorialHand: hand
         popups: points
         settingsButton: hud.pauseButton
         scoreHolder: hud.scoreStat
@@ -96,5 +98,14 @@ WordSearch {
         Ribbon { id: endPanel; objectName: "EndScreen"; anchors.centerIn: parent; height: 300; color: "#a5672f"; term: "LXGameOverText"; stay: 2000 }
         // The rules decide what a lesson accepts, so that pausing always works.
         TutorialGuideView { id: lesson; enabled: false }
+
+        Item {
+            id: handLayer
+            objectName: "LessonHand"
+            anchors.fill: parent
+            visible: false
+
+            TutorialHand { id: hand; taps: false; isMirrored: x + 150 > handLayer.width }
+        }
     }
 }

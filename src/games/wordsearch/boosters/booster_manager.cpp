@@ -43,7 +43,14 @@ void BoosterManager::ActivateCheckBoosters() {
 
 void BoosterManager::DeactivateBoosters() {
   isClickAvailable_ = false;
-  BaseBoosterManager::DeactivateBoosters();
+  using enum OnBoardingState;
+  const OnBoardingState state = onBoardingState;
+  // In the middle of the lessons the buttons stay as they were offered.
+  if (state != Finished && state != FirstBoosterFinished && state >= FirstBooster) return;
+  for (platform::BaseBoosterButton* button : BoosterButtons()) {
+    const bool isLocked = state < FirstBooster || (state == FirstBoosterFinished && button->boosterData->tier > 1);
+    isLocked ? button->SetButtonAsLocked() : button->SetButtonAsNonUsable();
+  }
 }
 
 void BoosterManager::OnBoosterClicked(platform::BoosterData* boosterData) {

@@ -4,7 +4,9 @@
 
 #include "audio/sounds.h"
 #include "backend/sign_in/backend_manager.h"
+#include "engine/core/log.h"
 #include "engine/scene/items.h"
+#include "engine/text/number_text.h"
 #include "engine/time/clock.h"
 #include "engine/tween/tweens.h"
 #include "foundation/haptics/haptic_manager.h"
@@ -33,6 +35,7 @@ engine::Routine GameState::OnStateStart() {
   clock_ = BoardClock(board_.difficulty);
   ui.grid->OnTileClicked.Replace(this, &GameState::OnClickTile);
   ui.grid->OnTileEntered.Replace(this, &GameState::OnEnterTile);
+  ui.grid->OnTileExited.Replace(this, &GameState::OnExitTile);
   ui.grid->OnTileReleased.Replace(this, &GameState::OnReleaseTile);
   ui.boosterManager->OnPressed.Replace(this, &GameState::OnBoosterUsed);
   co_await engine::EndOfFrame();
@@ -76,29 +79,47 @@ bool GameState::TakesInput() const { return board_.isGameOn && board_.sessionSta
 void GameState::OnClickTile(int tile) {
   if (!TakesInput() || !tutorial_.IsInteractiveTutorialClickOkay(tile)) return;
   clickedTile_ = tile;
-  tutorial_.ShowHand(false);
+  tutorial_.CloseTutorial();
   OnEnterTile(tile);
 }
 
 void GameState::OnEnterTile(int tile) {
   if (!TakesInput() || !clickedTile_) return;
-  const auto run = SelectRun(board_.data, *clickedTile_, tile);
+  targetTile_ = tile;
+  CheckTiles();
+}
+
+void GameState::OnExitTile(int tile) {
+  if (clickedTile_ && targetTile_ == tile) targetTile_.reset();
+}
+
+void GameState::CheckTiles() {
+  if (!clickedTile_ || !targetTile_) return;
+  const auto run = SelectRun(board_.data, *clickedTile_, *targetTile_);
   if (!run) return;
   selection_ = *run;
   board_.ui.grid->ShowSelection(selection_);
   audio::Sound("Wordsearch/pick").Play().SetPitch(1 + 0.15f * static_cast<float>(selection_.size()));
-  if (Session* session = board_.layout.Match(selection_)) WordFound(*session);
+  CheckIfWordFound();
+}
+
+// A word is found as soon as the drag spells it, before the release.
+bool GameState::CheckIfWordFound() {
+  Session* session = board_.layout.Match(selection_);
+  if (session) WordFound(*session);
+  return session != nullptr;
 }
 
 void GameState::OnReleaseTile() {
   if (!TakesInput() || !clickedTile_) return;
   WordNotFound();
-  tutorial_.ShowHand(true);
+  tutorial_.OpenTutorial();
   ResetTileInputs();
 }
 
 void GameState::ResetTileInputs() {
   clickedTile_.reset();
+  targetTile_.reset();
   selection_.clear();
 }
 
@@ -153,6 +174,8 @@ void GameState::WordFound(Session& session) {
 
 void GameState::OnBoosterUsed(platform::BoosterData* boosterData) {
   if (!TakesInput() || !board_.ui.boosterManager->Use(boosterData)) return;
+  engine::log::Info(engine::Format("Booster data used, game type: {0}, dif: {1}", boosterData->game,
+                                   engine::NameOf(boosterData->Tier())));
   tutorial_.HideGuide();
   if (boosterData->tier == 1) RenewTheBoard();
   if (boosterData->tier == 2) ActivateFanBooster();
@@ -170,13 +193,19 @@ engine::Routine GameState::ActivateFanBooster() {
   board_.sessionState = SessionState::BoosterTutorial;
   engine::Play(board_.ui.fan);
   co_await engine::Seconds(FAN_START_SECONDS + 0.25f);
-
-  Run fillers = board_.layout.Fillers();
-  PlayRandom().Shuffle(fillers);
-  fillers.resize(std::min<size_t>(fillers.size(), PlayRandom().Int(25, 34)));
-  for (const int tile : fillers) board_.ui.grid->At(tile).TileBoostedRotating(PlayRandom().Float(0.15f, 0.4f));
+  BoosterRotateSomeTilesThatDontIncludeWord();
   co_await engine::Seconds(0.2f);
   OnBoosterEffectCompleted(2);
+}
+
+void GameState::BoosterRotateSomeTilesThatDontIncludeWord() {
+  Run fillers = board_.layout.Fillers();
+  // Each place in turn takes a card from itself to the end.
+  for (int place = 0; place < std::ssize(fillers); ++place) {
+    std::swap(fillers[place], fillers[PlayRandom().Int(place, static_cast<int>(fillers.size()))]);
+  }
+  fillers.resize(std::min<size_t>(fillers.size(), PlayRandom().Int(25, 34)));
+  for (const int tile : fillers) board_.ui.grid->At(tile).TileBoostedRotating(PlayRandom().Float(0.15f, 0.4f));
 }
 
 void GameState::HighlightTargetWord() {
@@ -188,9 +217,10 @@ void GameState::HighlightTargetWord() {
 
 void GameState::OnBoosterEffectCompleted(int tier) {
   board_.isGameOn = true;
-  board_.sessionState = SessionState::Working;
+  // A renewed board has ended: it is not played on while the next one is dealt, and brings its own offer.
+  if (tier != 1) board_.sessionState = SessionState::Working;
   tutorial_.OnBoosterTutorialCompleted(tier);
-  board_.ui.boosterManager->ActivateCheckBoosters();
+  if (tier != 1) board_.ui.boosterManager->ActivateCheckBoosters();
 }
 
 void GameState::SessionEnd(bool isWin, bool isWithBooster) {

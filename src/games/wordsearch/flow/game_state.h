@@ -20,6 +20,9 @@ class GameState : public State {
   bool TakesInput() const;
   void OnClickTile(int tile);
   void OnEnterTile(int tile);
+  void OnExitTile(int tile);
+  void CheckTiles();
+  bool CheckIfWordFound();
   void OnReleaseTile();
   void ResetTileInputs();
   void WordNotFound();
@@ -28,6 +31,7 @@ class GameState : public State {
   void OnBoosterUsed(platform::BoosterData* boosterData);
   void RenewTheBoard();
   engine::Routine ActivateFanBooster();
+  void BoosterRotateSomeTilesThatDontIncludeWord();
   void HighlightTargetWord();
   void OnBoosterEffectCompleted(int tier);
 
@@ -37,6 +41,7 @@ class GameState : public State {
   Tutorial tutorial_;
   BoardClock clock_;
   std::optional<int> clickedTile_;
+  std::optional<int> targetTile_;
   Run selection_;
   engine::Tween winning_;
   engine::Routine nextDeal_;

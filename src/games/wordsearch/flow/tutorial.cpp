@@ -46,13 +46,40 @@ void Tutorial::Close() {
 
 bool Tutorial::IsInteractiveTutorialClickOkay(int tile) const { return !isActive_ || firstTile_ == tile; }
 
-void Tutorial::ShowHand(bool isShown) {
-  if (firstTile_) board_.ui.guide->showsHand = isShown;
+void Tutorial::OpenTutorial() {
+  if (firstTile_ && !hand_.IsRunning()) hand_ = HandTutorialCoroutine();
+}
+
+void Tutorial::CloseTutorial() {
+  // Stopped at once, so that the next release starts the hand from the first letter.
+  hand_.Stop();
+  board_.ui.tutorialParent->setVisible(false);
+  EndTutorialHandTweening();
+}
+
+void Tutorial::EndTutorialHandTweening() { engine::tween::KillAll(board_.ui.tutorialHand); }
+
+engine::Routine Tutorial::HandTutorialCoroutine() {
+  QQuickItem* parent = board_.ui.tutorialParent;
+  QQuickItem* hand = board_.ui.tutorialHand;
+  parent->setVisible(true);
+  while (parent->isVisible()) {
+    engine::SetCanvasCentre(hand, handWay_.p1());
+    hand->setOpacity(0);
+    engine::tween::Fade(hand, 1, 0.45f);
+    co_await engine::Seconds(0.45f);
+    engine::tween::MoveOnCanvas(hand, handWay_.p2(), handMoveSeconds_).Ease(QEasingCurve::Linear);
+    co_await engine::Seconds(handMoveSeconds_ + 0.1f);
+    engine::tween::Fade(hand, 0, 0.25f);
+    co_await engine::Seconds(0.3f);
+  }
+  EndTutorialHandTweening();
 }
 
 void Tutorial::HideGuide() {
   running_.Stop();
   engine::tween::KillAll(this);
+  CloseTutorial();
   firstTile_.reset();
   board_.ui.guide->Hide();
 }
@@ -73,11 +100,13 @@ engine::Tween Tutorial::CloseInOn(QRectF area) {
 
 void Tutorial::TeachDrag(const Session& session, const QString& term) {
   const TileGrid& grid = *board_.ui.grid;
-  const auto centre = [&grid](int tile) { return engine::CanvasCentre(&grid.At(tile)); };
-  board_.ui.guide->Show({.term = term,
-                         .area = grid.AreaOf(session.wordTiles),
-                         .drag = {centre(session.wordTiles.front()), centre(session.wordTiles.back())}});
+  const QPointF offset = board_.ui.tutorialHandOffset;
+  const auto centre = [&](int tile) { return engine::CanvasCentre(&grid.At(tile)) + offset; };
+  board_.ui.guide->Show({.term = term, .area = grid.AreaOf(session.wordTiles), .showsHand = false});
   firstTile_ = session.wordTiles.front();
+  handWay_ = {centre(session.wordTiles.front()), centre(session.wordTiles.back())};
+  handMoveSeconds_ = static_cast<float>(session.word.size()) * 0.12f;
+  OpenTutorial();
 }
 
 engine::Routine Tutorial::StartInteractiveTutorial() {

@@ -23,7 +23,9 @@ class Tutorial : public QObject {
 
   bool IsActive() const { return isActive_; }
   bool IsInteractiveTutorialClickOkay(int tile) const;
-  void ShowHand(bool isShown);
+  // The hand of a drag lesson starts again, or goes away while the player drags.
+  void OpenTutorial();
+  void CloseTutorial();
   void InteractiveTutorialWordFound(const Session& session);
   // Takes the shade, the hand and the bubble away.
   void HideGuide();
@@ -34,13 +36,18 @@ class Tutorial : public QObject {
   engine::Routine StartConditionalRewardTutorial();
   engine::Routine StartBoosterTutorial(int tier);
   engine::Routine GoOnAfter(Session found);
+  engine::Routine HandTutorialCoroutine();
+  void EndTutorialHandTweening();
   engine::Tween MoveWindow(QRectF from, QRectF to, float seconds);
   engine::Tween CloseInOn(QRectF area);
   void TeachDrag(const Session& session, const QString& term);
 
   Board& board_;
   engine::Routine running_;
+  engine::Routine hand_;
   std::optional<int> firstTile_;
+  QLineF handWay_;  // on the canvas
+  float handMoveSeconds_ = 0;
   bool isActive_ = false;
 };
 

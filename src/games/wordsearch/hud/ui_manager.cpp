@@ -3,6 +3,7 @@
 #include "audio/sounds.h"
 #include "engine/scene/items.h"
 #include "engine/text/date_text.h"
+#include "engine/tween/tweens.h"
 
 namespace wordsearch {
 
@@ -43,6 +44,10 @@ engine::Task<> UiManager::FlyLights(Run tiles) {
 
 void UiManager::AnimationScoreIncrease(float score) {
   audio::Sound("Wordsearch/score").Play();
+  engine::tween::KillAll(scoreHolder);
+  engine::tween::Scale(scoreHolder, 1.1, 0.05f).OnComplete(this, [this] {
+    engine::tween::Scale(scoreHolder, 1, 0.05f);
+  });
   popups->Show(QString("+%1").arg(static_cast<int>(score)), engine::CanvasCentre(scoreHolder) + QPointF(0, 130),
                {.size = 88, .rise = 40, .seconds = 0.6f});
 }

@@ -30,6 +30,10 @@ class UiManager : public engine::Component {
   AUTHORED(wordsearch::WordPanel*, rightPanel)
   AUTHORED(wordsearch::BoosterManager*, boosterManager)
   AUTHORED(platform::TutorialGuide*, guide)
+  // The lesson's hand, which drags from a word's first letter to its last.
+  AUTHORED(QQuickItem*, tutorialParent)
+  AUTHORED(QQuickItem*, tutorialHand)
+  TUNED(QPointF, tutorialHandOffset)
   AUTHORED(platform::ScorePopups*, popups)
   AUTHORED(ui::Button*, settingsButton)
   AUTHORED(QQuickItem*, scoreHolder)
