@@ -45,7 +45,7 @@ Tile {
                 visible: !root.isFaceDown
                 size: 80
                 text: root.letter
-                color: root.pieceState === Tile.Found ? "white" : "#4a2a12"
+                color: root.pieceState === Tile.Found ? Theme.ink : "#4a2a12"
             }
         }
 

@@ -20,7 +20,8 @@ WordPanel {
         color: root.isFound ? Theme.go : "#c9853f"
         transform: Scale { origin.y: root.height / 2; yScale: root.openness }
 
-        Well { anchors.fill: parent; anchors.margins: 11; radius: 24; color: root.isFound ? "#d6ffe4" : "#fff3d9" }
+        // A found word fades, so it stands light on dark to stay readable.
+        Well { anchors.fill: parent; anchors.margins: 11; radius: 24; color: root.isFound ? "#0b3a22" : "#fff3d9" }
 
         Label {
             id: label
@@ -30,12 +31,12 @@ WordPanel {
             anchors.rightMargin: 26
             size: 76
             text: root.word
-            color: "#4a2a12"
+            color: root.isFound ? Theme.paper : "#4a2a12"
             opacity: root.isFound ? 0.4 : 1
 
             Behavior on opacity { enabled: label.opacity === 1; NumberAnimation { duration: 500 } }
         }
 
-        Rectangle { anchors.centerIn: parent; width: label.contentWidth + 24; height: 10; radius: 5; visible: root.isFound; color: "#17914f" }
+        Rectangle { anchors.centerIn: parent; width: label.contentWidth + 24; height: 10; radius: 5; visible: root.isFound; color: Theme.go }
     }
 }
