@@ -14,6 +14,8 @@ BoosterManager {
         anchors.bottom: parent.bottom
 
         BoosterButtonView {
+            // Each comes in when the fees are known.
+            scale: 0
             boosterData: BoosterData {
                 game: "bolvo"; tier: 1; boosterInformation: "Ball/ShieldInfo"; boosterSound: "Ball/booster_use"; boosterClickSound: "Ball/booster_click"; boosterLockSound: "Ball/booster_lock"
                 activatedBoosterSprite: Qt.resolvedUrl("art/shield.svg"); activatedBoosterContainerColor: Theme.info
@@ -21,6 +23,8 @@ BoosterManager {
         }
 
         BoosterButtonView {
+            // Each comes in when the fees are known.
+            scale: 0
             boosterData: BoosterData {
                 game: "bolvo"; tier: 2; boosterInformation: "Ball/BallsInfo"; boosterSound: "Ball/booster_use"; boosterClickSound: "Ball/booster_click"; boosterLockSound: "Ball/booster_lock"
                 activatedBoosterSprite: Qt.resolvedUrl("art/balls.svg"); activatedBoosterContainerColor: Theme.go
@@ -28,6 +32,8 @@ BoosterManager {
         }
 
         BoosterButtonView {
+            // Each comes in when the fees are known.
+            scale: 0
             boosterData: BoosterData {
                 game: "bolvo"; tier: 3; boosterInformation: "Ball/DoubleInfo"; boosterSound: "Ball/booster_use"; boosterClickSound: "Ball/booster_click"; boosterLockSound: "Ball/booster_lock"
                 activatedBoosterSprite: Qt.resolvedUrl("art/double.svg"); activatedBoosterContainerColor: Theme.token
@@ -35,17 +41,19 @@ BoosterManager {
         }
     }
 
-    // The x2 badge counts the doubled time down in the corner outside the pitch, clear of the goal counter.
+    // The x2 badge rises from the middle of the pitch to the corner outside it, clear of the goal counter, and counts
+    // the doubled time down there.
     Item {
         id: badge
 
+        readonly property point corner: Qt.point(30, 200)
+
         objectName: "DoubleBadge"
-        x: 30
-        y: 200
+        x: corner.x
+        y: corner.y
         width: 130
         height: 130
         visible: root.showsBadge
-        opacity: root.badgeFill > 0 && root.badgeFill < 1 ? 0.85 : 1
 
         Rectangle {
             anchors.fill: parent
@@ -53,6 +61,7 @@ BoosterManager {
             color: "#a0150c3d"
             border.width: 8
             border.color: Theme.token
+            visible: root.isBadgeTiming
         }
 
         Rectangle {
@@ -63,16 +72,31 @@ BoosterManager {
             height: 14
             radius: 7
             color: Theme.token
+            visible: root.isBadgeTiming
         }
 
-        Picture { anchors.centerIn: parent; width: 90; height: 90; source: "art/double.svg" }
+        Picture {
+            anchors.centerIn: parent
+            width: 90
+            height: 90
+            source: "art/double.svg"
+            opacity: root.isBadgeTiming ? 0.3 : 1
+            Behavior on opacity { NumberAnimation { duration: 200 } }
+        }
 
         Connections {
             target: root
-            function onBadgeUsesChanged() { rise.restart() }
+            function onBadgeUsesChanged() { shrink.stop(); rise.restart() }
+            function onBadgeEndsChanged() { shrink.restart() }
         }
 
-        NumberAnimation { id: rise; target: badge; property: "scale"; from: 0; to: 1; duration: 600; easing.type: Easing.OutBack }
+        ParallelAnimation {
+            id: rise
+            NumberAnimation { target: badge; property: "scale"; from: 0; to: 1; duration: root.badgeScaleUpTime * 1000; easing.type: Easing.OutBack }
+            NumberAnimation { target: badge; property: "x"; from: (root.width - badge.width) / 2; to: badge.corner.x; duration: root.badgeRiseUpTime * 1000; easing.type: Easing.OutCubic }
+            NumberAnimation { target: badge; property: "y"; from: (root.height - badge.height) / 2; to: badge.corner.y; duration: root.badgeRiseUpTime * 1000; easing.type: Easing.OutCubic }
+        }
+        NumberAnimation { id: shrink; target: badge; property: "scale"; to: 0; duration: 200; easing.type: Easing.InBack }
     }
 
     // The shield rises over the pitch and sends its lightning.

@@ -16,9 +16,20 @@ void BoosterManager::GameStartActivateBoosters() { SetUp(); }
 engine::Task<> BoosterManager::SetUp() {
   co_await SetUpBoosters();
   isSetUp_ = true;
+  ScaleInButtons();
   if (isOver_) co_return;
   ActivateCheckBoosters();
   LockCheckBoosters(GAME);
+}
+
+void BoosterManager::ScaleInButtons() {
+  constexpr float STAGGER = 0.1f;
+  for (platform::BaseBoosterButton* button : BoosterButtons()) {
+    button->setScale(0);
+    engine::tween::Scale(button, 1, activateBoosterTime)
+        .Delay(STAGGER * static_cast<float>(static_cast<int>(button->Tier())))
+        .Ease(QEasingCurve::OutBack);
+  }
 }
 
 void BoosterManager::ActivateCheckBoosters() {
@@ -46,21 +57,30 @@ void BoosterManager::OnBoosterClicked(platform::BoosterData* data) {
   DeactivateCheckBoosters();
 }
 
-// The score stays doubled until the last running badge has ended.
+// Each badge's end switches the doubling off, even while a later badge still runs; the badge shows until the last.
 engine::Task<> BoosterManager::RunDoubleScore() {
+  constexpr float SHRINK_TIME = 0.2f;
   const QPointer<BoosterManager> self = this;
   showsBadge = true;
+  isBadgeTiming = false;
   badgeUses = badgeUses + 1;
   badgeFill = 1;
-  co_await engine::Seconds(badgeRiseTime);
-  if (!self || !gameManager_ || !gameManager_->GetPitch()) co_return;
-  Pitch* pitch = gameManager_->GetPitch();
-  pitch->SetDoubleScore(true);
   ++runningBadges_;
+  co_await engine::Seconds(badgeRiseUpTime);
+  if (!self || !gameManager_ || !gameManager_->GetPitch()) co_return;
+  gameManager_->GetPitch()->SetDoubleScore(true);
+  isBadgeTiming = true;
   co_await engine::tween::To(this, badgeFill, 0, doubleScoreTime).Ease(QEasingCurve::Linear);
   if (!self) co_return;
   if (gameManager_ && gameManager_->GetPitch()) gameManager_->GetPitch()->SetDoubleScore(false);
-  if (--runningBadges_ == 0) showsBadge = false;
+  if (--runningBadges_ > 0) co_return;
+  isBadgeTiming = false;
+  badgeEnds = badgeEnds + 1;
+  co_await engine::Seconds(SHRINK_TIME);
+  if (self && runningBadges_ == 0) {
+    showsBadge = false;
+    badgeFill = 1;
+  }
 }
 
 engine::Task<> BoosterManager::RunShield() {

@@ -11,11 +11,15 @@ class GameManager;
 class BoosterManager : public platform::BaseBoosterManager {
   Q_OBJECT
   QML_ELEMENT
-  TUNED(float, doubleScoreTime, 12)  // the x2 badge's `_time`
-  TUNED(float, badgeRiseTime, 0.6f)
+  TUNED(float, activateBoosterTime, 0.35f)  // a button's entrance, after a tenth of a second per tier
+  TUNED(float, doubleScoreTime, 12)         // the x2 badge's `_time`
+  TUNED(float, badgeScaleUpTime, 0.4f)
+  TUNED(float, badgeRiseUpTime, 0.6f)  // the score is doubled from the end of the rise
   SHOWN(bool, showsBadge)
-  SHOWN(float, badgeFill)  // from 1 down to 0 while the score is doubled
-  SHOWN(int, badgeUses)    // each use plays the badge's rise again
+  SHOWN(bool, isBadgeTiming)  // between the rise and the end of the doubled time
+  SHOWN(float, badgeFill)     // from 1 down to 0 while the score is doubled
+  SHOWN(int, badgeUses)       // each use plays the badge's rise again
+  SHOWN(int, badgeEnds)       // each doubled time that ends shrinks the badge
   SHOWN(bool, showsShield)
   SHOWN(int, shieldUses)
 
@@ -31,6 +35,7 @@ class BoosterManager : public platform::BaseBoosterManager {
 
  private:
   engine::Task<> SetUp();
+  void ScaleInButtons();
   engine::Task<> RunDoubleScore();
   engine::Task<> RunShield();
 

@@ -264,8 +264,9 @@ void Pitch::Shield() {
   for (Bumper* bumper : bumpers_) {
     if (!bumper->IsActive()) sleeping.push_back(bumper);
   }
-  OnEffect.Raise(Effect::BigLightingExplosion, {0, 0});
+  // The big shield bursts where its flight ends, and only then sends its lightning.
   engine::DelayedCall(this, SHIELD_RISE_TIME, [this, sleeping] {
+    OnEffect.Raise(Effect::BigLightingExplosion, {0, 0});
     for (const QPointer<Booster>& booster : sleeping) {
       if (booster) OnLightning.Raise(booster->Position());
     }
