@@ -1,7 +1,9 @@
 #include "games/ball/boosters/booster_manager.h"
 
+#include "engine/scene/items.h"
 #include "engine/tween/tweens.h"
 #include "games/ball/game_manager.h"
+#include "games/ball/scene/pool_manager.h"
 
 namespace ball {
 namespace {
@@ -52,43 +54,24 @@ void BoosterManager::OnBoosterClicked(platform::BoosterData* data) {
   const auto tier = static_cast<PaidBooster>(data->tier);
   if (gameManager_) gameManager_->OnBoosterClicked(tier);
   if (tier == PaidBooster::DoubleScore) RunDoubleScore();
-  if (tier == PaidBooster::Shield) RunShield();
   OnBoosterClickedAction.Raise(data);
   DeactivateCheckBoosters();
 }
 
-// Each badge's end switches the doubling off, even while a later badge still runs; the badge shows until the last.
-engine::Task<> BoosterManager::RunDoubleScore() {
-  constexpr float SHRINK_TIME = 0.2f;
-  const QPointer<BoosterManager> self = this;
-  showsBadge = true;
-  isBadgeTiming = false;
-  badgeUses = badgeUses + 1;
-  badgeFill = 1;
-  ++runningBadges_;
-  co_await engine::Seconds(badgeRiseUpTime);
-  if (!self || !gameManager_ || !gameManager_->GetPitch()) co_return;
-  gameManager_->GetPitch()->SetDoubleScore(true);
-  isBadgeTiming = true;
-  co_await engine::tween::To(this, badgeFill, 0, doubleScoreTime).Ease(QEasingCurve::Linear);
-  if (!self) co_return;
-  if (gameManager_ && gameManager_->GetPitch()) gameManager_->GetPitch()->SetDoubleScore(false);
-  if (--runningBadges_ > 0) co_return;
-  isBadgeTiming = false;
-  badgeEnds = badgeEnds + 1;
-  co_await engine::Seconds(SHRINK_TIME);
-  if (self && runningBadges_ == 0) {
-    showsBadge = false;
-    badgeFill = 1;
-  }
-}
-
-engine::Task<> BoosterManager::RunShield() {
-  const QPointer<BoosterManager> self = this;
-  showsShield = true;
-  shieldUses = shieldUses + 1;
-  co_await engine::Seconds(1.6f);
-  if (self) showsShield = false;
+// The pitch counts the badges that run: the score stays doubled until the last of them has ended.
+void BoosterManager::RunDoubleScore() {
+  if (!gameManager_ || !gameManager_->scene || !gameManager_->scene->pools) return;
+  PoolManager& pools = *gameManager_->scene->pools;
+  DoubleRewardController* badge = pools.DoubleRewardControllerPool().Pull(this);
+  if (!badge) return;
+  badge->pools = &pools;
+  badge->defaultPosition = QPointF(width() / 2, height() / 2);
+  badge->movePosition = engine::Centre(badgeCorner);
+  const QPointer<GameManager> game = gameManager_;
+  const auto setDoubleScore = [game](bool isOn) {
+    if (game && game->GetPitch()) game->GetPitch()->SetDoubleScore(isOn);
+  };
+  badge->Spawn({this, [setDoubleScore] { setDoubleScore(true); }}, {this, [setDoubleScore] { setDoubleScore(false); }});
 }
 
 }  // namespace ball

@@ -12,16 +12,8 @@ class BoosterManager : public platform::BaseBoosterManager {
   Q_OBJECT
   QML_ELEMENT
   TUNED(float, activateBoosterTime, 0.35f)  // a button's entrance, after a tenth of a second per tier
-  TUNED(float, doubleScoreTime, 12)         // the x2 badge's `_time`
-  TUNED(float, badgeScaleUpTime, 0.4f)
-  TUNED(float, badgeRiseUpTime, 0.6f)  // the score is doubled from the end of the rise
-  SHOWN(bool, showsBadge)
-  SHOWN(bool, isBadgeTiming)  // between the rise and the end of the doubled time
-  SHOWN(float, badgeFill)     // from 1 down to 0 while the score is doubled
-  SHOWN(int, badgeUses)       // each use plays the badge's rise again
-  SHOWN(int, badgeEnds)       // each doubled time that ends shrinks the badge
-  SHOWN(bool, showsShield)
-  SHOWN(int, shieldUses)
+  // Where the x2 badge counts the doubled time down: the corner outside the pitch, clear of the goal counter.
+  AUTHORED(QQuickItem*, badgeCorner)
 
  public:
   void Initialize(GameManager* gameManager) { gameManager_ = gameManager; }
@@ -36,13 +28,11 @@ class BoosterManager : public platform::BaseBoosterManager {
  private:
   engine::Task<> SetUp();
   void ScaleInButtons();
-  engine::Task<> RunDoubleScore();
-  engine::Task<> RunShield();
+  void RunDoubleScore();
 
   QPointer<GameManager> gameManager_;
   bool isSetUp_ = false;
   bool isOver_ = false;
-  int runningBadges_ = 0;
 };
 
 }  // namespace ball

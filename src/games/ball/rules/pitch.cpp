@@ -11,7 +11,6 @@ namespace {
 
 using namespace engine::physics2d;
 
-constexpr float SHIELD_RISE_TIME = 0.9f;
 constexpr float LIGHTNING_TIME = 0.7f;
 constexpr float EXTRA_BALL_GROW_TIME = 0.1f;
 
@@ -265,8 +264,8 @@ void Pitch::Shield() {
     if (!bumper->IsActive()) sleeping.push_back(bumper);
   }
   // The big shield bursts where its flight ends, and only then sends its lightning.
+  OnEffect.Raise(Effect::ShieldBooster, {0, 0});
   engine::DelayedCall(this, SHIELD_RISE_TIME, [this, sleeping] {
-    OnEffect.Raise(Effect::BigLightingExplosion, {0, 0});
     for (const QPointer<Booster>& booster : sleeping) {
       if (booster) OnLightning.Raise(booster->Position());
     }
