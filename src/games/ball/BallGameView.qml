@@ -21,6 +21,7 @@ GameManager {
 
     PitchSceneView {
         id: pitch
+        scorePopups: popups
 
         TutorialShade { manager: lesson }
     }
@@ -70,6 +71,6 @@ GameManager {
     BallBoosterManagerView { id: boosters }
     ConditionalRewardController { id: money }
     TutorialView { id: lesson }
-    ScorePopups { id: popups; anchors.fill: parent }
+    ScorePopups { id: popups; anchors.fill: parent; createdInAdvance: 10 }
     EndScreenView { id: endScreen }
 }

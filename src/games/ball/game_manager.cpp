@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "foundation/haptics/haptic_manager.h"
 #include "games/ball/bolvo_game.h"
+#include "games/ball/scene/pool_manager.h"
 #include "platform/games/game.h"
 #include "platform/session/platform_game_session_handler.h"
 
@@ -57,6 +58,7 @@ void GameManager::OnStarted() {
 engine::Routine GameManager::StartUp() {
   if (conditionalRewardController) conditionalRewardController->Initialize(this);
   EnableTouchController(false);
+  co_await scene->pools->Initialize(pitch_);
   scene->Attach(*pitch_);
   co_await NextFrame();
   scene->Show(*pitch_, camera_, *touch_);

@@ -94,6 +94,10 @@ BingoManager {
         bingoButton: claim
         guide: lesson
         closeButton: close
+        tutorial_1_LocalizationKey: "Bingo/TutorialDaub"
+        tutorial_2_LocalizationKey: "Bingo/TutorialClaim"
+        tutorial_3_LocalizationKey: "Bingo/TutorialBooster"
+        tutorial_4_LocalizationKey: "Bingo/TutorialLine"
 
         TutorialGuideView { id: lesson }
         MoneyMark { x: table.x + claim.x + claim.width - 100; y: table.y + claim.y + 60; size: 120; visible: tutorial.tutorialIndex === 3 }

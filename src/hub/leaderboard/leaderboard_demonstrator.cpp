@@ -62,12 +62,16 @@ engine::Task<> LeaderboardDemonstrator::StartLeaderboardFetching() {
   OnFirstFetchCompleted.Raise();
 }
 
+// A page that fails is asked for again at the next scroll to the end.
 engine::Task<> LeaderboardDemonstrator::FetchNextPage() {
+  const int pageNumber = *std::exchange(nextPage_, {});
   isLoadingNextPage = true;
-  const auto page =
-      co_await LeaderBoardManager::FetchLeaderBoard(tournament_->tournamentKey, *std::exchange(nextPage_, {}));
-  if (!page) co_return;
+  const auto page = co_await LeaderBoardManager::FetchLeaderBoard(tournament_->tournamentKey, pageNumber);
   isLoadingNextPage = false;
+  if (!page) {
+    nextPage_ = pageNumber;
+    co_return;
+  }
   OnFetchLeaderboard(*page);
   OnScrollMoved();
 }

@@ -88,6 +88,8 @@ TEST(Tournaments, ABoardPagesAsItIsScrolledAndALateAnswerLandsNowhere) {
     Json rows = Json::array();
     for (int rank = page * 10 - 9; rank <= std::min(35, page * 10); ++rank)
       rows.push_back(Row(rank, "<b>Rival" + QString::number(rank) + "xx"));
+    // The second page fails once.
+    if (page == 2) robot.Server().Force("score/getHighScoresByTournament", Fault::Garble());
     robot.Server().Force("score/getHighScoresByTournament",
                          Fault::Answer(200, Json{{"current_page", page}, {"total_page", 4}, {"data", rows}}.dump()));
   }
@@ -99,6 +101,13 @@ TEST(Tournaments, ABoardPagesAsItIsScrolledAndALateAnswerLandsNowhere) {
   EXPECT_TRUE(robot.Sees(robot::Text("<b>Rival1x")) || robot.Sees(robot::Text("<b>Rival1x..")));
 
   const QPointF middle = robot.CentreOf("Leaderboard");
+  const auto pageRequests = [&] { return robot.Server().Requests("score/getHighScoresByTournament").size(); };
+  const std::size_t beforePaging = pageRequests();
+  for (int drag = 0; drag < 10 && pageRequests() == beforePaging; ++drag)
+    robot.Drag(middle + QPointF(0, 200), middle - QPointF(0, 200));
+  robot.Wait(1);
+  // The failed page no longer shows that it loads, and the next scroll to the end asks for it again.
+  EXPECT_FALSE(robot.Find("Leaderboard")->property("isLoadingNextPage").toBool());
   for (int drag = 0; drag < 30 && !robot.Sees(robot::Text("35.")); ++drag)
     robot.Drag(middle + QPointF(0, 200), middle - QPointF(0, 200));
   robot.Wait(2);

@@ -8,7 +8,9 @@ Item {
     required property string text
     required property real size
     required property real rise
-    property color color: text.startsWith("-") ? Theme.danger : Theme.token
+    // Unless one is given, gold, or red for a text that starts with a minus.
+    property color tint: "transparent"
+    readonly property color color: tint.a > 0 ? tint : text.startsWith("-") ? Theme.danger : Theme.token
     // From 0 to 1 over its life.
     property real age
 

@@ -10,6 +10,8 @@ namespace platform {
 class ScorePopups : public engine::Component {
   Q_OBJECT
   QML_ELEMENT
+  // Popups are used again once they have faded; this many are made before the first is shown.
+  TUNED(int, createdInAdvance, 0)
 
  public:
   struct Look {
@@ -24,6 +26,16 @@ class ScorePopups : public engine::Component {
   void Show(const QString& text, QPointF canvasPoint) { Show(text, canvasPoint, {}); }
   // With its sign.
   void ShowPoints(int points, QPointF canvasPoint);
+  // Those that wait to be shown.
+  int IdleCount() const { return static_cast<int>(idle_.size()); }
+
+ protected:
+  void OnCreated() override;
+
+ private:
+  QQuickItem* Pull(const QVariantMap& properties);
+
+  std::vector<QPointer<QQuickItem>> idle_;
 };
 
 }  // namespace platform

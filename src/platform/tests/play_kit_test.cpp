@@ -66,7 +66,18 @@ TEST_F(PlayKit, PopupsStayOnTheCanvasAndGo) {
   rig.Screenshot("play_kit");
 
   rig.Wait(1);
-  EXPECT_TRUE(Part<ScorePopups>().childItems().isEmpty());
+  EXPECT_FALSE(rig.Sees("ScorePopup"));
+  EXPECT_EQ(Part<ScorePopups>().IdleCount(), 2);
+
+  // A faded popup is used again, without the colour of its last text.
+  Part<ScorePopups>().ShowPoints(30, {400, 1100});
+  rig.Wait(0.2f);
+  EXPECT_EQ(Part<ScorePopups>().IdleCount(), 1);
+  EXPECT_EQ(rig.TextOf("ScorePopup"), "+30");
+  EXPECT_EQ(Part<ScorePopups>().childItems().size(), 2);
+  for (const QQuickItem* popup : Part<ScorePopups>().childItems()) {
+    if (popup->isVisible()) EXPECT_EQ(popup->property("color").value<QColor>(), QColor("#ffc53d"));
+  }
 }
 
 TEST_F(PlayKit, ALessonLetsOnlyItsTargetThroughAndAnExplanationNothing) {

@@ -19,7 +19,7 @@ JackpotLeaderboardPage {
 
     DrawMachine { id: machine; anchors.horizontalCenter: parent.horizontalCenter; y: 10 }
     IconButton { id: info; objectName: "Info"; anchors.right: parent.right; icon: "info" }
-    BalancePill { objectName: "Tickets"; y: 16; width: 220; currency: "ticket"; text: "x" + root.tickets }
+    BalancePill { objectName: "Tickets"; y: 16; width: 220; currency: "ticket"; text: root.spinRightsText }
     SlabButton {
         id: spin
 
@@ -27,9 +27,12 @@ JackpotLeaderboardPage {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 700
         width: 620
-        interactable: root.tickets > 0
-        term: root.isRequesting ? "" : "Jackpot/Draw"
+        opacity: root.spinImageOpacity
+        // Without a ticket the slab stays whole and only its caption fades.
+        greysOut: false
+        color: interactable ? Theme.go : Theme.disabled
 
+        Label { anchors.centerIn: parent; visible: !root.isRequesting; term: "Jackpot/Draw"; size: 64; color: "white"; opacity: root.spinTextOpacity }
         Spinner { anchors.centerIn: parent; width: 90; height: 90; visible: root.isRequesting }
     }
     Label { y: 890; width: parent.width; term: "Jackpot/Winners"; color: Theme.quiet }
@@ -52,7 +55,7 @@ JackpotLeaderboardPage {
             height: 116
             radius: Theme.smallRadius
 
-            Ball { x: 20; y: 14; width: 80; text: winner.index + 1; color: [Theme.token, Theme.paper, Theme.orange][winner.index] ?? Theme.accent }
+            Ball { x: 20; y: 14; width: 80; text: winner.row.rank; color: [Theme.token, Theme.paper, Theme.orange][winner.index] ?? Theme.accent }
             Label { x: 128; width: 560; height: 108; text: winner.row.displayName; size: 44; elide: Text.ElideRight; horizontalAlignment: Text.AlignLeft }
             Amount { x: winner.width - width - 30; anchors.verticalCenter: parent.verticalCenter; currency: "money"; text: winner.row.rewardText; color: Theme.money }
         }

@@ -29,8 +29,10 @@ void JackpotCanvas::OnCreated() {
   brightEffectButton->OnClick.Listen(this, &JackpotCanvas::CloseBrightPage);
   tasksPage->OnPlayButtonClicked.Listen(this, &JackpotCanvas::DeactivateCanvas);
   tasksPage->OnClaimAnimationCompleted.Listen(this, &JackpotCanvas::OnClaimAnimationCompletedAction);
-  ZintoClientApi::OnWalletUpdated.Listen(
-      this, [this](const backend::GameWallet& wallet) { tickets = wallet.JackPotDrawAmount; });
+  ZintoClientApi::OnWalletUpdated.Listen(this, [this](const backend::GameWallet& wallet) {
+    tickets = wallet.JackPotDrawAmount;
+    if (jackpotLeaderboardPage->IsActive()) jackpotLeaderboardPage->SpinRights();
+  });
 }
 
 engine::Routine JackpotCanvas::ActivateCanvas() {
@@ -62,7 +64,7 @@ engine::Task<> JackpotCanvas::DeactivateCanvas() {
   PlatformManager::SetEventSystem(false);
   engine::StopAnimation(opening);
   co_await Play(closing);
-  jackpotLeaderboardPage->SetActive(false);
+  jackpotLeaderboardPage->DeactivatePage();
   tasksPage->SetActive(false);
   SetActive(false);
   isClosing_ = false;
@@ -73,9 +75,13 @@ void JackpotCanvas::PageActivation(JackpotPages page) {
   const bool isDraw = page == JackpotPages::JackpotLeaderboard;
   jackpotManager->PlayJackpotBgMusic();
   SetSpinning(isDraw);
-  jackpotLeaderboardPage->SetActive(isDraw);
+  isDraw ? jackpotLeaderboardPage->ActivatePage() : jackpotLeaderboardPage->DeactivatePage();
   tasksPage->SetActive(!isDraw);
-  if (isDraw && std::exchange(confettisCanPop_, false)) Play(confetti);
+  // Once for each opening of the window.
+  if (isDraw && std::exchange(confettisCanPop_, false)) {
+    engine::StopAnimation(confetti);
+    engine::DelayedCall(this, 0.1f, [this] { Play(confetti); });
+  }
 }
 
 void JackpotCanvas::CloseBrightPage() {

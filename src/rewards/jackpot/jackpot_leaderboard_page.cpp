@@ -32,12 +32,32 @@ void JackpotLeaderboardPage::OnCreated() {
   balls_.Reset(std::move(rows));
 }
 
-void JackpotLeaderboardPage::OnEnabled() {
+void JackpotLeaderboardPage::ActivatePage() {
   engine::tween::KillAll(infoPage);
   infoPage->setOpacity(0);
   infoPage->setVisible(false);
-  StartLeaderboardRequest();
+  SetActive(true);
+  ActivateLeaderboard();
+  SpinRights();
   CheckDrawOnBoarding();
+}
+
+void JackpotLeaderboardPage::DeactivatePage() {
+  engine::tween::KillAll(infoPage);
+  infoPage->setOpacity(0);
+  infoPage->setVisible(false);
+  spinButton->setVisible(false);
+  SetActive(false);
+}
+
+void JackpotLeaderboardPage::SpinRights() {
+  constexpr float FADE_SECONDS = 0.2f;
+  const int tickets = Wallet().JackPotDrawAmount;
+  spinButton->setVisible(true);
+  spinRightsText = "x" + QString::number(tickets);
+  spinButton->SetInteractable(tickets > 0);
+  engine::tween::To(this, spinImageOpacity, 1, FADE_SECONDS);
+  engine::tween::To(this, spinTextOpacity, tickets > 0 ? 1 : 0.5f, FADE_SECONDS);
 }
 
 engine::Routine JackpotLeaderboardPage::CheckDrawOnBoarding() {
@@ -57,29 +77,42 @@ void JackpotLeaderboardPage::SendWin(float reward) {
   SetForceUpdateLeaderBoard(true);
 }
 
-void JackpotLeaderboardPage::StartLeaderboardRequest() {
-  if (forceUpdateLeaderBoard_ || !hasWinners_) FetchWinners();
+void JackpotLeaderboardPage::ActivateLeaderboard() {
+  isLoadingWinners = false;
+  StartLeaderboardRequest();
 }
 
-engine::Task<> JackpotLeaderboardPage::FetchWinners() {
+// Once a money draw has forced it, every later showing fetches again. A failed fetch leaves the list empty and loading
+// until the next showing.
+engine::Task<> JackpotLeaderboardPage::StartLeaderboardRequest() {
+  if (!forceUpdateLeaderBoard_ && hasWinners_) co_return;
   isLoadingWinners = true;
   winners_.Reset();
-  const auto page = co_await LeaderBoardManager::FetchLeaderBoard(LEADERBOARD_NAME, 1);
-  if (!page) co_return;
+  const auto answer = co_await LeaderBoardManager::FetchLeaderBoard(LEADERBOARD_NAME, 1);
+  if (answer) OnFetchLeaderboard(*answer);
+}
 
+void JackpotLeaderboardPage::OnFetchLeaderboard(const backend::GetLeaderboardResponse& answer) {
   std::vector<JackpotLeaderboardElement> rows;
-  for (const backend::LeaderboardResponseRow& row : page->Data) {
-    const float won = static_cast<float>(row.MaxScore) / SCORE_PER_DOLLAR;
-    rows.push_back({row.UserResponse.DisplayName, "$" + engine::NumberText(won, engine::Culture::Device)});
-  }
+  for (const backend::LeaderboardResponseRow& row : answer.Data)
+    rows.push_back(ConfigureCell(static_cast<int>(rows.size()), row));
   winners_.Reset(std::move(rows));
   hasWinners_ = true;
   isLoadingWinners = false;
 }
 
+JackpotLeaderboardElement ConfigureCell(int index, const backend::LeaderboardResponseRow& row) {
+  const float won = static_cast<float>(row.MaxScore) / SCORE_PER_DOLLAR;
+  return {.rank = index + 1,
+          .displayName = row.UserResponse.DisplayName,
+          .rewardText = "$" + engine::NumberText(won, engine::Culture::Device)};
+}
+
 engine::Task<> JackpotLeaderboardPage::OpenInfoPage() {
   if (!OnBoarding::IsOnBoardingClickAvailable()) co_return;
   PlatformManager::SetEventSystem(false);
+  spinImageOpacity = 0;
+  spinButton->setVisible(false);
   infoPage->setVisible(true);
   if (!jackpotBalls_ && !*isLoadingBalls) FetchBalls();
   co_await engine::tween::Fade(infoPage, 1, INFO_FADE_SECONDS);
@@ -89,6 +122,7 @@ engine::Task<> JackpotLeaderboardPage::OpenInfoPage() {
 engine::Task<> JackpotLeaderboardPage::CloseInfoPage() {
   PlatformManager::SetEventSystem(false);
   co_await engine::tween::Fade(infoPage, 0, INFO_FADE_SECONDS);
+  SpinRights();
   infoPage->setVisible(false);
   PlatformManager::SetEventSystem(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/kit/client_models.h"
 #include "engine/scene/component.h"
 #include "engine/scene/list_model.h"
 #include "rewards/jackpot/jackpot_prizes.h"
@@ -9,9 +10,13 @@ namespace rewards {
 
 struct JackpotLeaderboardElement {
   Q_GADGET
+  FIELD(int, rank)
   FIELD(QString, displayName)
   FIELD(QString, rewardText)
 };
+
+// A row by its place in the list, whatever rank the server gave it.
+JackpotLeaderboardElement ConfigureCell(int index, const backend::LeaderboardResponseRow& row);
 
 // What surrounds the draw machine: the spin button, the table of balls and the list of winners.
 class JackpotLeaderboardPage : public engine::Component {
@@ -21,12 +26,19 @@ class JackpotLeaderboardPage : public engine::Component {
   SHOWN(bool, isLoadingBalls)
   SHOWN(engine::RowModel*, winners, &winners_)
   SHOWN(engine::RowModel*, balls, &balls_)
+  SHOWN(QString, spinRightsText)
+  SHOWN(qreal, spinTextOpacity, 1)
+  SHOWN(qreal, spinImageOpacity, 1)
   AUTHORED(ui::Button*, spinButton)
   AUTHORED(ui::Button*, infoPageButton)
   AUTHORED(ui::Button*, closeInfoPageButton)
   AUTHORED(QQuickItem*, infoPage)
 
  public:
+  void ActivatePage();
+  void DeactivatePage();
+  // The ticket count, and whether the spin button can be pressed.
+  void SpinRights();
   // Adds money won to the player's entry.
   void SendWin(float reward);
   // Once set, the list is fetched at every showing.
@@ -34,12 +46,12 @@ class JackpotLeaderboardPage : public engine::Component {
 
  protected:
   void OnCreated() override;
-  void OnEnabled() override;
 
  private:
   engine::Routine CheckDrawOnBoarding();
-  void StartLeaderboardRequest();
-  engine::Task<> FetchWinners();
+  void ActivateLeaderboard();
+  engine::Task<> StartLeaderboardRequest();
+  void OnFetchLeaderboard(const backend::GetLeaderboardResponse& answer);
   engine::Task<> OpenInfoPage();
   engine::Task<> CloseInfoPage();
   engine::Task<> FetchBalls();

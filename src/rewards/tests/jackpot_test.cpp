@@ -67,6 +67,16 @@ TEST(Jackpot, ATaskPaysTicketsThatAreDoubledAndDrawnAndRefusalsChangeNothing) {
   robot.Tap("Reveal/Collect");
   robot.WaitUntilGone("Reveal");
   EXPECT_EQ(robot.TextOf("DrawPage/Tickets"), "x1");
+
+  // The last ticket spent, the button stays whole but takes no press, and its caption fades to half.
+  robot.Tap("DrawPage/Spin");
+  robot.Wait(3.4f);
+  robot.Tap("Reveal/Collect");
+  robot.WaitUntilGone("Reveal");
+  robot.Wait(0.5f);
+  EXPECT_EQ(robot.TextOf("DrawPage/Tickets"), "x0");
+  EXPECT_FALSE(robot.CanTap("DrawPage/Spin"));
+  EXPECT_DOUBLE_EQ(robot.Find("DrawPage")->property("spinTextOpacity").toReal(), 0.5);
   robot.Tap("Jackpot/Close");
   robot.WaitUntilGone("Jackpot");
 }

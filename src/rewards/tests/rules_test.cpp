@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "rewards/daily/daily_rules.h"
+#include "rewards/jackpot/jackpot_leaderboard_page.h"
 #include "rewards/jackpot/jackpot_tasks.h"
 #include "rewards/scratch/scratch_rules.h"
 
@@ -40,6 +41,16 @@ TEST(TaskRows, AreSortedByProgressWithTasksNotBegunLast) {
   std::vector<int> order;
   for (const tasks::BoundTask& entry : bound) order.push_back(entry.task.Id);
   EXPECT_EQ(order, (std::vector<int>{4, 3, 5, 2, 1}));
+}
+
+TEST(JackpotWinners, RankByPlaceAndShowTheMoneyWon) {
+  backend::LeaderboardResponseRow row;
+  row.MaxScore = 2500;
+  row.Rank = 7;
+  const JackpotLeaderboardElement top = ConfigureCell(0, row);
+  EXPECT_EQ(top.rank, 1);
+  EXPECT_EQ(top.rewardText, "$2.5");
+  EXPECT_EQ(top.displayName, "");
 }
 
 TEST(Countdown, DropsWholeDaysAndNeverGoesBelowZero) {

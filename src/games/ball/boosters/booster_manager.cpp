@@ -1,7 +1,9 @@
 #include "games/ball/boosters/booster_manager.h"
 
+#include "engine/scene/items.h"
 #include "engine/tween/tweens.h"
 #include "games/ball/game_manager.h"
+#include "games/ball/scene/pool_manager.h"
 
 namespace ball {
 namespace {
@@ -16,9 +18,20 @@ void BoosterManager::GameStartActivateBoosters() { SetUp(); }
 engine::Task<> BoosterManager::SetUp() {
   co_await SetUpBoosters();
   isSetUp_ = true;
+  ScaleInButtons();
   if (isOver_) co_return;
   ActivateCheckBoosters();
   LockCheckBoosters(GAME);
+}
+
+void BoosterManager::ScaleInButtons() {
+  constexpr float STAGGER = 0.1f;
+  for (platform::BaseBoosterButton* button : BoosterButtons()) {
+    button->setScale(0);
+    engine::tween::Scale(button, 1, activateBoosterTime)
+        .Delay(STAGGER * static_cast<float>(static_cast<int>(button->Tier())))
+        .Ease(QEasingCurve::OutBack);
+  }
 }
 
 void BoosterManager::ActivateCheckBoosters() {
@@ -41,34 +54,24 @@ void BoosterManager::OnBoosterClicked(platform::BoosterData* data) {
   const auto tier = static_cast<PaidBooster>(data->tier);
   if (gameManager_) gameManager_->OnBoosterClicked(tier);
   if (tier == PaidBooster::DoubleScore) RunDoubleScore();
-  if (tier == PaidBooster::Shield) RunShield();
   OnBoosterClickedAction.Raise(data);
   DeactivateCheckBoosters();
 }
 
-// The score stays doubled until the last running badge has ended.
-engine::Task<> BoosterManager::RunDoubleScore() {
-  const QPointer<BoosterManager> self = this;
-  showsBadge = true;
-  badgeUses = badgeUses + 1;
-  badgeFill = 1;
-  co_await engine::Seconds(badgeRiseTime);
-  if (!self || !gameManager_ || !gameManager_->GetPitch()) co_return;
-  Pitch* pitch = gameManager_->GetPitch();
-  pitch->SetDoubleScore(true);
-  ++runningBadges_;
-  co_await engine::tween::To(this, badgeFill, 0, doubleScoreTime).Ease(QEasingCurve::Linear);
-  if (!self) co_return;
-  if (gameManager_ && gameManager_->GetPitch()) gameManager_->GetPitch()->SetDoubleScore(false);
-  if (--runningBadges_ == 0) showsBadge = false;
-}
-
-engine::Task<> BoosterManager::RunShield() {
-  const QPointer<BoosterManager> self = this;
-  showsShield = true;
-  shieldUses = shieldUses + 1;
-  co_await engine::Seconds(1.6f);
-  if (self) showsShield = false;
+// The pitch counts the badges that run: the score stays doubled until the last of them has ended.
+void BoosterManager::RunDoubleScore() {
+  if (!gameManager_ || !gameManager_->scene || !gameManager_->scene->pools) return;
+  PoolManager& pools = *gameManager_->scene->pools;
+  DoubleRewardController* badge = pools.DoubleRewardControllerPool().Pull(this);
+  if (!badge) return;
+  badge->pools = &pools;
+  badge->defaultPosition = QPointF(width() / 2, height() / 2);
+  badge->movePosition = engine::Centre(badgeCorner);
+  const QPointer<GameManager> game = gameManager_;
+  const auto setDoubleScore = [game](bool isOn) {
+    if (game && game->GetPitch()) game->GetPitch()->SetDoubleScore(isOn);
+  };
+  badge->Spawn({this, [setDoubleScore] { setDoubleScore(true); }}, {this, [setDoubleScore] { setDoubleScore(false); }});
 }
 
 }  // namespace ball

@@ -11,13 +11,9 @@ class GameManager;
 class BoosterManager : public platform::BaseBoosterManager {
   Q_OBJECT
   QML_ELEMENT
-  TUNED(float, doubleScoreTime, 12)  // the x2 badge's `_time`
-  TUNED(float, badgeRiseTime, 0.6f)
-  SHOWN(bool, showsBadge)
-  SHOWN(float, badgeFill)  // from 1 down to 0 while the score is doubled
-  SHOWN(int, badgeUses)    // each use plays the badge's rise again
-  SHOWN(bool, showsShield)
-  SHOWN(int, shieldUses)
+  TUNED(float, activateBoosterTime, 0.35f)  // a button's entrance, after a tenth of a second per tier
+  // Where the x2 badge counts the doubled time down: the corner outside the pitch, clear of the goal counter.
+  AUTHORED(QQuickItem*, badgeCorner)
 
  public:
   void Initialize(GameManager* gameManager) { gameManager_ = gameManager; }
@@ -31,13 +27,12 @@ class BoosterManager : public platform::BaseBoosterManager {
 
  private:
   engine::Task<> SetUp();
-  engine::Task<> RunDoubleScore();
-  engine::Task<> RunShield();
+  void ScaleInButtons();
+  void RunDoubleScore();
 
   QPointer<GameManager> gameManager_;
   bool isSetUp_ = false;
   bool isOver_ = false;
-  int runningBadges_ = 0;
 };
 
 }  // namespace ball

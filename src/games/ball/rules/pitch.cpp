@@ -11,7 +11,6 @@ namespace {
 
 using namespace engine::physics2d;
 
-constexpr float SHIELD_RISE_TIME = 0.9f;
 constexpr float LIGHTNING_TIME = 0.7f;
 constexpr float EXTRA_BALL_GROW_TIME = 0.1f;
 
@@ -264,7 +263,8 @@ void Pitch::Shield() {
   for (Bumper* bumper : bumpers_) {
     if (!bumper->IsActive()) sleeping.push_back(bumper);
   }
-  OnEffect.Raise(Effect::BigLightingExplosion, {0, 0});
+  // The big shield bursts where its flight ends, and only then sends its lightning.
+  OnEffect.Raise(Effect::ShieldBooster, {0, 0});
   engine::DelayedCall(this, SHIELD_RISE_TIME, [this, sleeping] {
     for (const QPointer<Booster>& booster : sleeping) {
       if (booster) OnLightning.Raise(booster->Position());

@@ -56,6 +56,7 @@ enum class Effect {
   Lightning,
   BigLightingExplosion,
   SmallShield,
+  ShieldBooster,
   TunnelConfetti,
   FlipperTap,
   Shot,
@@ -85,6 +86,8 @@ struct ScoreValues {
 class Pitch : public QObject {
  public:
   static constexpr int EXTRA_BALLS = 8;
+  // The big shield's flight, after which its lightning goes out.
+  static constexpr float SHIELD_RISE_TIME = 0.9f;
   static constexpr float EXTRA_BALL_GAP = 0.075f;
 
   Pitch(TableData data, ScoreValues scores, engine::Random& random, QObject* owner);

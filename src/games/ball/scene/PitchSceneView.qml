@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Shapes
 import Zinto.Ball
+import Zinto.Platform
 import Zinto.Ui
 
 // The pitch drawn from the same table as its physics, seen by a camera that zooms and shakes.
@@ -9,14 +10,17 @@ PitchScene {
 
     // The tutorial's shade goes between the pieces and the flippers lifted above it.
     default property alias overlay: overlayLayer.data
+    // The game's score popups, which the pools name.
+    required property ScorePopups scorePopups
 
     objectName: "Pitch"
     anchors.fill: parent
 
+    pools: effects
+
+    // The effects that the pools do not hold.
     onBurst: (kind, place) => {
-        const effect = { puff: puff, goal: goal, fail: fail, bumper: bumperBurst, spark: spark, portal: portalBurst,
-                         nova: nova, obstacle: obstacleBurst, spider: spiderBurst, spawn: spawn, star: starBurst,
-                         confetti: confettiBurst, ice: iceBurst, lightning: lightning, shield: shieldBurst }[kind]
+        const effect = { fail: fail, spark: spark, portal: portalBurst, confetti: confettiBurst }[kind]
         if (!effect) return
         effect.x = place.x
         effect.y = place.y
@@ -136,32 +140,11 @@ PitchScene {
             PieceView { unit: root.unit }
         }
 
-        Burst { id: puff; count: 8; size: 30; speed: 220; life: 350; gravity: 0; color: "#f4efff" }
-        Burst { id: goal; count: 40; size: 70; speed: 900; color: Theme.token }
         Burst { id: fail; count: 24; size: 60; speed: 600; color: Theme.danger }
-        Burst { id: bumperBurst; count: 14; size: 44; speed: 520; life: 450; gravity: 0; color: Theme.danger }
         Burst { id: spark; count: 10; size: 36; speed: 420; life: 380; gravity: 0; color: Theme.token }
         Burst { id: portalBurst; count: 18; size: 40; speed: 380; gravity: 0; color: Theme.info }
-        Burst { id: nova; count: 12; size: 40; speed: 400; life: 420; gravity: 0; color: Theme.orange }
-        Burst { id: obstacleBurst; count: 16; size: 44; speed: 600; color: Theme.orange }
-        Burst { id: spiderBurst; count: 20; size: 50; speed: 420; gravity: 0; color: Theme.pink }
-        Burst { id: spawn; count: 10; size: 34; speed: 260; life: 400; gravity: 0; color: "#fff3c4" }
-        Burst { id: starBurst; count: 16; size: 44; speed: 460; life: 500; gravity: 0; color: Theme.token }
         Burst { id: confettiBurst; count: 50; size: 46; speed: 1000; source: "qrc:/qt/qml/Zinto/Ui/art/confetto.svg"; color: Theme.pink }
-        Burst { id: iceBurst; count: 16; size: 40; speed: 500; color: "#bfe9ff" }
-        Burst { id: lightning; count: 20; size: 50; speed: 600; gravity: 0; color: Theme.info }
-        Burst { id: shieldBurst; count: 14; size: 44; speed: 300; gravity: -200; color: Theme.info }
 
-        Burst {
-            readonly property point at: root.unit > 0 ? root.place(0, 4.6) : Qt.point(0, 0)
-            x: at.x
-            y: at.y
-            rate: root.isRaining ? 30 : 0
-            color: Theme.token
-            size: 40
-            angle: 90
-            spread: 80
-            speed: 300
-        }
+        PoolManagerView { id: effects; scene: root; scorePopups: root.scorePopups }
     }
 }

@@ -3,6 +3,7 @@
 #include "audio/sounds.h"
 #include "engine/scene/items.h"
 #include "foundation/haptics/haptic_manager.h"
+#include "games/ball/scene/pool_manager.h"
 
 namespace ball {
 namespace {
@@ -45,8 +46,9 @@ const std::map<Effect, EffectLook> EFFECTS{
     {Effect::MoneyCollect, {nullptr, "star", HapticType::LightImpact}},
     {Effect::IceBreak, {"Ball/ice", "ice"}},
     {Effect::Lightning, {"Ball/lightning", "lightning"}},
-    {Effect::BigLightingExplosion, {nullptr, "lightning"}},
-    {Effect::SmallShield, {nullptr, "shield"}},
+    {Effect::BigLightingExplosion, {}},
+    {Effect::SmallShield, {}},
+    {Effect::ShieldBooster, {}},
     {Effect::TunnelConfetti, {nullptr, "confetti"}},
     {Effect::FlipperTap, {"Ball/flipper_tap"}},
     {Effect::Shot, {"Ball/shot"}},
@@ -71,7 +73,22 @@ void PitchScene::Play(Effect effect, QVector2D at) {
   const EffectLook& look = found->second;
   if (look.sound) audio::Sound(look.sound).Play();
   if (look.haptic) foundation::HapticManager::CallHaptic(*look.haptic);
-  if (look.burst) Q_EMIT burst(look.burst, Place(at));
+  if (!pools || !pools->IsCreated()) return;
+  if (effect == Effect::Lightning) return pools->SendLightning(at);
+  if (effect == Effect::SmallShield) {
+    if (SmallShieldController* shield = pools->PullAt(pools->ShieldSpawnPool(), Place(at))) shield->Spawn();
+    return;
+  }
+  if (effect == Effect::ShieldBooster) {
+    if (ShieldBoosterController* shield = pools->PullAt(pools->ShieldBoosterSpawnPool(), Place(at)))
+      shield->Spawn(Pitch::SHIELD_RISE_TIME, {});
+    return;
+  }
+  if (PoolManager::EffectPool* pool = pools->PoolOf(effect)) {
+    pools->PullAt(*pool, Place(at));
+  } else if (look.burst) {
+    Q_EMIT burst(look.burst, Place(at));
+  }
 }
 
 QPointF PitchScene::place(qreal x, qreal y) const {
@@ -136,6 +153,7 @@ void PitchScene::Show(Pitch& pitch, const Camera& camera, const TouchController&
   if (!touch.Trajectory().empty())
     headRotation = -touch.Trajectory().back().x() * pitch.Data().trajectory.tailHeadRotationMultiplier;
   isRaining = pitch.Collectibles().IsRainEffectShown();
+  if (pools) pools->ShowRain(isRaining);
   leftPressed = touch.IsButtonPressed(TouchArea::Left);
   rightPressed = touch.IsButtonPressed(TouchArea::Right);
 }

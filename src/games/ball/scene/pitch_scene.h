@@ -6,6 +6,7 @@
 #include "audio/playback/sound_operation.h"
 #include "engine/scene/component.h"
 #include "games/ball/rules/touch_controller.h"
+#include "games/ball/scene/pool_manager.h"
 
 namespace ball {
 
@@ -34,6 +35,7 @@ class PieceLook : public QObject {
 class PitchScene : public engine::Component {
   Q_OBJECT
   QML_ELEMENT
+  AUTHORED(ball::PoolManager*, pools)
   SHOWN(QVariantList, looks)
   SHOWN(QVariantList, walls)      // lists of points
   SHOWN(QVariantList, goals)      // rectangles

@@ -5,6 +5,7 @@
 #include "foundation/preferences/player_prefs_manager.h"
 #include "games/ball/bolvo_game.h"
 #include "games/ball/game_manager.h"
+#include "games/ball/scene/pool_manager.h"
 #include "games/ball/tests/ball_bot.h"
 #include "platform/session/platform_game_session_handler.h"
 
@@ -197,6 +198,16 @@ TEST_F(BallJourney, ARoundCountsItsClockAndSplitsTheScoreAtTheEnd) {
 
 TEST_F(BallJourney, EachBoosterTakesItsFeeAndDoesItsWork) {
   Open();
+  // What the pools make in advance covers the usual peaks, and the booster helpers come only when asked for.
+  PoolManager& pools = *bot.Scene()->pools;
+  const std::pair<PoolManager::EffectPool*, int> madeInAdvance[] = {
+      {&pools.PuffEffectPool(), 25},   {&pools.SmallNovaEffectPool(), 7}, {&pools.BumperEffectPool(), 4},
+      {&pools.GoalExplosionPool(), 1}, {&pools.LightningTrailPool(), 0},  {&pools.IceExplosionPool(), 0}};
+  for (const auto& [pool, count] : madeInAdvance) EXPECT_EQ(pool->PooledCount(), count);
+  EXPECT_EQ(pools.ScoreHighLightPool().IdleCount(), 10);
+  EXPECT_EQ(pools.CollectiblePool().Size(), 48);
+  EXPECT_EQ(pools.ObstaclePool().Size(), 6);
+  EXPECT_EQ(pools.DoubleRewardControllerPool().PooledCount(), 0);
   bot.Shoot();
   robot.Wait(0.5f);
   const double tokens = Tokens();
@@ -214,6 +225,11 @@ TEST_F(BallJourney, EachBoosterTakesItsFeeAndDoesItsWork) {
   for (const Portal* portal : Table().Portals()) EXPECT_TRUE(portal->IsActive());
   robot.Wait(1);
   EXPECT_LT(Tokens(), tokens);
+  EXPECT_EQ(pools.ShieldBoosterSpawnPool().PooledCount(), 1);
+  // The doubled time ends with the badge's trail, and the badge goes back.
+  robot.Wait(8);
+  EXPECT_FALSE(Table().IsDoubleScoreActive());
+  EXPECT_EQ(pools.DoubleRewardControllerPool().PooledCount(), 1);
   bot.Play(5);
   robot.Tap("Ball/Hud/Pause");
   robot.Tap("PausePanel/Exit");

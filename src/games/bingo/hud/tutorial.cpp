@@ -16,12 +16,12 @@ void Tutorial::OnStarted() {
   if (game->stage != TutorialStage::FirstGame) return;
 
   game->OnCinkoActivated.Listen(this, &Tutorial::TeachClaim);
-  ballManager->OnFirstBallArrived.Listen(this, [this] { TeachDaub(1, FIRST_LESSON_CELL, "Bingo/TutorialDaub"); });
+  ballManager->OnFirstBallArrived.Listen(this, [this] { TeachDaub(1, FIRST_LESSON_CELL, tutorial_1_LocalizationKey); });
   ballManager->OnSecondLessonBallDrawn.Listen(this, [this] {
     // The app owns the switching on, which must come even if the game has gone.
     PlatformManager::SetEventSystem(false);
     engine::DelayedGameCall(engine::App(), 0.25f, [] { PlatformManager::SetEventSystem(true); });
-    engine::DelayedGameCall(this, 0.25f, [this] { TeachDaub(2, SECOND_LESSON_CELL, "Bingo/TutorialLine"); });
+    engine::DelayedGameCall(this, 0.25f, [this] { TeachDaub(2, SECOND_LESSON_CELL, tutorial_4_LocalizationKey); });
   });
 }
 
@@ -33,7 +33,8 @@ engine::Routine Tutorial::TeachDaub(int index, int cell, QString term) {
 
 engine::Routine Tutorial::TeachClaim() {
   if (!std::exchange(isFirstBingoActive_, false)) co_return;
-  if (!co_await ActivateTutorialPanel(3, {.term = "Bingo/TutorialClaim", .target = bingoButton, .showsHand = false}))
+  if (!co_await ActivateTutorialPanel(3,
+                                      {.term = tutorial_2_LocalizationKey, .target = bingoButton, .showsHand = false}))
     co_return;
   game->CalculateBingoScore();
   game->SetFirstTutorialDone();
@@ -44,7 +45,7 @@ engine::Routine Tutorial::TeachBooster() {
   co_await Seconds(0.1f);
   if (!game->IsBoosterLessonDue() || tutorialIndex != 0) co_return;
   ActivateTutorialPanel(
-      4, {.term = "Bingo/TutorialBooster", .target = boosterManager->boosterButton.get(), .showsHand = false});
+      4, {.term = tutorial_3_LocalizationKey, .target = boosterManager->boosterButton.get(), .showsHand = false});
 }
 
 engine::Task<bool> Tutorial::ActivateTutorialPanel(int index, platform::TutorialGuide::Step step) {

@@ -16,6 +16,11 @@ class Tutorial : public engine::Component {
   AUTHORED(QQuickItem*, bingoButton)
   AUTHORED(platform::TutorialGuide*, guide)
   AUTHORED(ui::Button*, closeButton)
+  // The panels' texts, which do not go by the panels' order: 1, 4, 2, 3.
+  AUTHORED(QString, tutorial_1_LocalizationKey)
+  AUTHORED(QString, tutorial_2_LocalizationKey)
+  AUTHORED(QString, tutorial_3_LocalizationKey)
+  AUTHORED(QString, tutorial_4_LocalizationKey)
   // The open panel, from 1; 0 for none.
   SHOWN(int, tutorialIndex)
   SHOWN(bool, canClose)

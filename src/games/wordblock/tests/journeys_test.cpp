@@ -7,6 +7,7 @@
 #include "platform/boosters/base_booster_button.h"
 #include "platform/money/conditional_reward_manager.h"
 #include "platform/session/platform_game_session_handler.h"
+#include "tests/robot/ears.h"
 
 namespace wordblock {
 namespace {
@@ -165,8 +166,10 @@ TEST_F(Wordblock, ThreeCrossedWordsScoreTheirSumThreeTimesOverAndAMisfitFliesBac
   bot.Tap({5, 3});
   robot.Wait(1);
   EXPECT_EQ(bot.Words("Placed").size(), 1u);
-  // Its T would lie on the E.
+  // Its T would lie on the E: it is refused with its sound and flies home.
+  const robot::Ears ears(robot);
   Drop(dealt[1], {{6, 3}, DOWN});
+  EXPECT_EQ(ears.Count("Wordblock/failPlacement"), 1);
   EXPECT_FALSE(*dealt[1]->isOnBoard);
   EXPECT_FALSE(*dealt[1]->isVertical);
   EXPECT_LT((dealt[1]->position() - dealt[1]->Slot()).manhattanLength(), 1);

@@ -15,6 +15,8 @@ using foundation::HapticManager;
 using foundation::HapticType;
 
 constexpr qreal DRAGGED_Z = 1e6;
+// Placed letters draw by row, the lower rows over the higher.
+constexpr int TOP_ORDER = 15;
 constexpr float SCALE_WORD_TIME = 0.35f;
 constexpr float RETURN_DEF_POS_TIME = 0.45f;
 
@@ -66,11 +68,13 @@ void Word::RotateWord() {
 
 void Word::ReturnWordDefault() {
   isVertical = false;
+  isReturning = true;
   ScaleTo(SLOT_SCALE, SCALE_WORD_TIME);
   audio::Sound("Wordblock/failPlacement").Play();
   // It counts as held, and cannot be picked again, until it is home.
   tween::Move(this, slot_, RETURN_DEF_POS_TIME).Ease(QEasingCurve::OutBack).OnComplete(this, [this] {
     isSelected = false;
+    isReturning = false;
     setZ(0);
   });
 }
@@ -81,7 +85,8 @@ void Word::PlaceWord(WordId placedId, Placement at) {
   state = WordState::Placed;
   isSelected = false;
   isOnBoard = true;
-  setZ(id);
+  // Within a vertical word the later letters, lower down, already draw over the earlier ones.
+  setZ(TOP_ORDER - at.At(word_.Length() - 1).row);
   setScale(1.12);
   ScaleTo(1, PLACE_WORD_TIME);
   tween::Move(this, BoardManager::CentreOf(at, word_.Length()), PLACE_WORD_TIME)

@@ -21,6 +21,7 @@ class Word : public engine::Component {
   SHOWN(bool, isShaking)
   SHOWN(bool, isFinished)
   SHOWN(int, explodedLetters)
+  SHOWN(bool, isReturning)  // on its way home after a refused drop
 
  public:
   static constexpr qreal SLOT_SCALE = 0.7;
