@@ -67,6 +67,8 @@ void CompleteRewarded(bool isRewarded) {
   Answer(TheState().onRewardedComplete, isRewarded);
   AnalyticsManager::SendEvent(AnalyticsUtility::PlatformRewardedAdView,
                               {{"placement", placement}, {"status", isRewarded}});
+  // An ad that could not be shown was not seen: it neither lifts the wait for interstitials nor counts as a view.
+  if (!isRewarded) return;
   AdjustManager::SendAdjustEvent(AdjustEventType::rewarded_view);
   AdsManager::SetOpenLastAdTime();
   AdsManager::OnRewardedAdsShowed.Raise();

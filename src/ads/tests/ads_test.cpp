@@ -74,6 +74,13 @@ TEST(Interstitials, BeginAfterTheOnboardingAndEndWithTheSubscription) {
 TEST(Interstitials, SpareTheFirstThreeMinutesOfTheFirstSession) {
   AdsRig rig(0);
   rig.FinishOnboarding();
+  QObject listener;
+  int views = 0;
+  AdsManager::OnRewardedAdsShowed.Listen(&listener, [&] { ++views; });
+  // A rewarded ad that could not be shown ends no wait and is no view.
+  rig.services.ads.displayFailures = 1;
+  EXPECT_FALSE(rig.Watch());
+  EXPECT_EQ(views, 0);
   rig.Wait(179);
   EXPECT_FALSE(rig.ShowsInterstitial());
   rig.Wait(1);

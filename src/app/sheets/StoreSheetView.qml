@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Zinto.App
 import Zinto.Ui
+import Zinto.Wallet
 
 StoreSheet {
     id: root
@@ -26,7 +27,30 @@ StoreSheet {
                 anchors.margins: 36
                 spacing: 32
 
-                Picture { Layout.preferredWidth: 148; Layout.preferredHeight: 148; source: "art/icon.svg" }
+                Item {
+                    objectName: "Product_" + root.productKind
+                    Layout.preferredWidth: 148
+                    Layout.preferredHeight: 148
+
+                    CurrencyIcon {
+                        anchors.fill: parent
+                        visible: currency !== ""
+                        currency: root.productKind === "token" || root.productKind === "skipads" ? root.productKind : ""
+                    }
+                    NoAdsEmblem { anchors.fill: parent; visible: root.productKind === "noads" }
+                    Icon { anchors.centerIn: parent; visible: root.productKind === "pack"; name: "gift"; size: 132; color: Theme.pink }
+                    Slab {
+                        anchors.centerIn: parent
+                        width: 116
+                        height: 148
+                        radius: 22
+                        rotation: -8
+                        visible: root.productKind === "multiplier"
+                        color: Theme.token
+
+                        Label { anchors.centerIn: parent; text: "X"; size: 88; color: Theme.ink }
+                    }
+                }
 
                 BodyText {
                     Layout.fillWidth: true

@@ -9,6 +9,8 @@ class StoreSheet : public app::Sheet {
   Q_OBJECT
   QML_ELEMENT
   SHOWN(QString, productTerm)
+  // What the product brings: "token", "skipads", "noads", "multiplier" or "pack".
+  SHOWN(QString, productKind)
   SHOWN(QString, price)
   AUTHORED(ui::Button*, buyButton)
   AUTHORED(ui::Button*, declineButton)

@@ -87,6 +87,26 @@ TEST_P(Sheets, TheStoreSellsDeclinesAndCancels) {
   EXPECT_EQ(outcomes, QStringList({"UserCancelled", "PaymentDeclined", "medium_size_skipads"}));
 }
 
+TEST_P(Sheets, TheStoreDrawsWhatAProductBrings) {
+  auto& store = StandIns::Current().store;
+  const std::pair<QString, QString> cases[] = {{"small_size_noads", "noads"},
+                                               {"medium_size_skipads", "skipads"},
+                                               {"large_multiplier", "multiplier"},
+                                               {"coin_rush_pack", "pack"},
+                                               {"xlarge_size_zinto", "token"}};
+  std::vector<sdk::ProductDefinition> products;
+  for (const auto& [id, kind] : cases) products.push_back({id});
+  store.Initialize(products);
+  rig.Step(2);
+  for (const auto& [id, kind] : cases) {
+    store.InitiatePurchase(id);
+    rig.Wait(0.5f);
+    EXPECT_TRUE(rig.Sees("StoreSheet/Product_" + kind)) << id.toStdString();
+    rig.Tap("StoreSheet/Close");
+    rig.WaitUntilGone("StoreSheet");
+  }
+}
+
 TEST_P(Sheets, TheAccountTheStarsAndTheShareTargetReachTheirServices) {
   StandIns& services = StandIns::Current();
   const auto signIn = services.googleSignIn.SignIn();

@@ -30,6 +30,8 @@ class BaseTaskElement : public engine::Component {
  public:
   engine::Task<> Activate(tasks::BoundTask bound);
   virtual void Deactivate();
+  // The state it last decided.
+  CampaignTaskStatus TaskStatus() const { return static_cast<CampaignTaskStatus>(*status); }
 
  protected:
   // It is shown by now, in its state. Whatever an earlier task left behind is undone here.

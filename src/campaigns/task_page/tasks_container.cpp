@@ -54,6 +54,11 @@ const char* TemplateOf(TaskType type) {
   }
 }
 
+engine::Task<BaseTaskElement*> Decided(QPointer<BaseTaskElement> element, engine::Task<> activation) {
+  co_await activation;
+  co_return element;
+}
+
 }  // namespace
 
 void TasksContainer::Activate() {
@@ -74,22 +79,27 @@ engine::Routine TasksContainer::RearrangeOnClaim() {
   co_await ArrangeRelatedTaskObjects();
 }
 
-void TasksContainer::CreateTaskElements(const tasks::BoundTasks& bound) {
+std::optional<engine::Task<BaseTaskElement*>> TasksContainer::CreateTaskElements(const tasks::BoundTasks& bound) {
   DeactivateElements();
   taskCount = static_cast<int>(bound.size());
   const TaskType generic = bound.size() > 1 ? TaskType::GenericTask : TaskType::GenericSingleTask;
-  for (const BoundTask& one : bound)
-    ActivateTaskElement(one, TemplateOf(one.task.TaskType) ? one.task.TaskType : generic);
+  std::optional<engine::Task<BaseTaskElement*>> first;
+  for (const BoundTask& one : bound) {
+    auto activation = ActivateTaskElement(one, TemplateOf(one.task.TaskType) ? one.task.TaskType : generic);
+    if (!first) first = std::move(activation);
+  }
   isLoading = false;
+  return first;
 }
 
-void TasksContainer::ActivateTaskElement(const BoundTask& bound, TaskType look) {
+std::optional<engine::Task<BaseTaskElement*>> TasksContainer::ActivateTaskElement(const BoundTask& bound,
+                                                                                  TaskType look) {
   BaseTaskElement* element = GetTaskElement(look);
-  if (!element) return;
-  activeElements_.emplace(look, element);
+  if (!element) return std::nullopt;
+  activeElements_.emplace_back(look, element);
   // The column follows the order of its children.
   engine::BringToFront(element);
-  element->Activate(bound);
+  return Decided(element, element->Activate(bound));
 }
 
 BaseTaskElement* TasksContainer::GetTaskElement(TaskType look) {
@@ -98,8 +108,11 @@ BaseTaskElement* TasksContainer::GetTaskElement(TaskType look) {
 }
 
 void TasksContainer::DeactivateElements() {
-  for (const auto& [look, element] : activeElements_) element->Deactivate();
-  cachedElements_.merge(activeElements_);
+  for (const auto& [look, element] : activeElements_) {
+    element->Deactivate();
+    cachedElements_.emplace(look, element);
+  }
+  activeElements_.clear();
 }
 
 engine::Task<std::optional<tasks::BoundTasks>> C2ATasksContainer::GetTasksWithStatutes() {
@@ -108,9 +121,16 @@ engine::Task<std::optional<tasks::BoundTasks>> C2ATasksContainer::GetTasksWithSt
 
 engine::Routine C2ATasksContainer::ArrangeRelatedTaskObjects() {
   const auto bound = co_await GetTasksWithStatutes();
-  if (bound) CreateTaskElements(*bound);
-  // A new player is led into a first game before being let off.
-  showsCloseButton = !bound || bound->empty() || bound->front().IsCompleted() || bound->front().IsClaimed();
+  const auto first = bound ? CreateTaskElements(*bound) : std::nullopt;
+  if (!first) {
+    showsCloseButton = true;
+    co_return;
+  }
+  // A new player is led into a first game before being let off. The first row's own state says so, as a row that
+  // waits for another task is locked whatever its status.
+  const BaseTaskElement* element = co_await *first;
+  const auto state = element ? element->TaskStatus() : BaseTaskElement::Claimable;
+  showsCloseButton = state != BaseTaskElement::Locked && state != BaseTaskElement::Produceable;
 }
 
 void C2ATasksContainer::Close() {
@@ -150,7 +170,10 @@ engine::Routine CashbackTasksContainer::ArrangeRelatedTaskObjects() {
   const auto bound = co_await GetTasksWithStatutes();
   showsCloseButton = true;
   if (!bound) co_return;
-  if (campaign_.CampaignName != backend::CampaignsProvider::BinanceCampaignName) co_return CreateTaskElements(*bound);
+  if (campaign_.CampaignName != backend::CampaignsProvider::BinanceCampaignName) {
+    CreateTaskElements(*bound);
+    co_return;
+  }
 
   // The rest of the exchange's chain belongs to the call-to-action list.
   const auto signUp =

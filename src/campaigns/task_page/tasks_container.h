@@ -30,15 +30,18 @@ class TasksContainer : public engine::Component {
   virtual engine::Routine ArrangeRelatedTaskObjects() = 0;
   // The tasks of this face, bound to their statuses; nothing when they cannot be had.
   virtual engine::Task<std::optional<tasks::BoundTasks>> GetTasksWithStatutes() = 0;
-  void CreateTaskElements(const tasks::BoundTasks& bound);
-  void ActivateTaskElement(const tasks::BoundTask& bound, tasks::TaskType look);
+  // Over when the first of them has decided its state, which it then holds; nothing when none was made.
+  std::optional<engine::Task<BaseTaskElement*>> CreateTaskElements(const tasks::BoundTasks& bound);
+  std::optional<engine::Task<BaseTaskElement*>> ActivateTaskElement(const tasks::BoundTask& bound,
+                                                                    tasks::TaskType look);
 
  private:
   BaseTaskElement* GetTaskElement(tasks::TaskType look);
   void DeactivateElements();
 
   std::multimap<tasks::TaskType, QPointer<BaseTaskElement>> cachedElements_;
-  std::multimap<tasks::TaskType, QPointer<BaseTaskElement>> activeElements_;
+  // In the order of their tasks.
+  std::vector<std::pair<tasks::TaskType, QPointer<BaseTaskElement>>> activeElements_;
 };
 
 class C2ATasksContainer : public campaigns::TasksContainer {

@@ -141,6 +141,23 @@ TEST_F(Campaigns, LeadsANewPlayerIntoAFirstGame) {
   Shoot("banner");
 }
 
+TEST_F(Campaigns, LetsOffOnlyByTheFirstRowsOwnState) {
+  // A first task that waits for a later one stays locked, whatever its own status.
+  robot.Server().EditSeed("tasks", [](nlohmann::json& rows) {
+    for (nlohmann::json& row : rows) {
+      if (row["id"] == 21) row["dependent_task_id"] = 22;
+    }
+  });
+  robot.StartAsVeteran();
+  robot.WaitFor("Task1");
+  Complete(21);
+  ReopenChain();
+  robot.WaitFor("Task1");
+  robot.Wait(1);
+  EXPECT_FALSE(robot.Sees("Task1/Claim"));
+  EXPECT_FALSE(robot.Sees("Chain/Close"));
+}
+
 TEST_F(Campaigns, WalksTheChainToItsEnd) {
   robot.StartAsVeteran();
   robot.WaitFor("Task1/Go");

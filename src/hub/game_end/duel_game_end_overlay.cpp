@@ -20,13 +20,18 @@ using foundation::GameType;
 using platform::AvatarData;
 using platform::CreatedGameOptions;
 
-void DuelGameEndOverlay::Initialize(GameEndCanvas* gameEndCanvas) {
-  gameEndCanvas_ = gameEndCanvas;
-  backButton->OnClick.Listen(this, [this] { gameEndCanvas_->ReturnButtonAction(false); });
-  returnHomePageButton->OnClick.Listen(this, [this] {
-    returnHomePageButton->SetInteractable(false);
-    gameEndCanvas_->ReturnButtonAction(false);
-  });
+void DuelGameEndOverlay::Initialize(GameEndCanvas* gameEndCanvas) { gameEndCanvas_ = gameEndCanvas; }
+
+void DuelGameEndOverlay::OnEnabled() {
+  ListenWhileActive(backButton->OnClick, this, &DuelGameEndOverlay::BackButtonAction);
+  ListenWhileActive(returnHomePageButton->OnClick, this, &DuelGameEndOverlay::ReturnHomePageButtonAction);
+}
+
+void DuelGameEndOverlay::BackButtonAction() { gameEndCanvas_->ReturnButtonAction(false); }
+
+void DuelGameEndOverlay::ReturnHomePageButtonAction() {
+  returnHomePageButton->SetInteractable(false);
+  gameEndCanvas_->ReturnButtonAction(false);
 }
 
 void DuelGameEndOverlay::ActivateCanvas(platform::Game* game, int newScore, bool isReset) {
@@ -49,6 +54,11 @@ engine::Routine DuelGameEndOverlay::Present() {
   }
   PrepareOverlay();
   co_await AnimateEnd();
+  OpenEndButtons();
+}
+
+// Only a player who has duelled before is offered another duel; after the first, the way home alone.
+void DuelGameEndOverlay::OpenEndButtons() {
   offersReplay = foundation::PlayerPrefsManager::PlayedDuelGameCount() > 1;
   showsButtons = true;
 }

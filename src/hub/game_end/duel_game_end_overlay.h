@@ -38,10 +38,16 @@ class DuelGameEndOverlay : public engine::Component {
   void ActivateCanvas(platform::Game* game, int newScore, bool isReset);
   void DeactivateCanvas() { SetActive(false); }
 
+ protected:
+  void OnEnabled() override;
+
  private:
   engine::Routine Present();
   void PrepareOverlay();
   engine::Routine AnimateEnd();
+  void OpenEndButtons();
+  void BackButtonAction();
+  void ReturnHomePageButtonAction();
   engine::Routine PlayAgainButtonAction();
 
   QPointer<GameEndCanvas> gameEndCanvas_;

@@ -8,7 +8,7 @@ namespace hub {
 QString TimeLeftText(double seconds, const QString& dayWord) {
   constexpr qint64 DAY = 24 * 3600;
   const auto whole = static_cast<qint64>(seconds);
-  return whole >= DAY ? engine::Format("{0} {1}", whole / DAY, dayWord) : engine::HoursText(whole);
+  return seconds > DAY ? engine::Format("{0} {1}", whole / DAY, dayWord) : engine::HoursText(whole);
 }
 
 QString PrizeSumText(const backend::Session& session) {

@@ -6,7 +6,7 @@
 
 namespace hub {
 
-// Whole days from one day on, else a clock.
+// Whole days beyond a full day, else a clock: a day to go still reads 24:00:00.
 QString TimeLeftText(double seconds, const QString& dayWord);
 // The money of all ranks together.
 QString PrizeSumText(const backend::Session& session);

@@ -19,11 +19,13 @@ engine::Task<bool> PayLimitedEntry(GameType gameType, QString gameKey, QPointer<
     PlatformManager::OnZintoInsufficientForGame();
     co_return false;
   }
+  // Read before the wait, as the game may be gone by its end; the fee is paid all the same.
+  const std::optional<GameName> gameName = game ? std::optional(game->gameName) : std::nullopt;
   if (!co_await backend::ZintoClientApi::UpdateZinto({-fee, foundation::TransactionType::Entrance})) co_return false;
 
   const auto placement =
       gameType == GameType::Duel ? ZintoSpentType::DuelEntranceLimited : ZintoSpentType::TournamentEntranceLimited;
-  foundation::AnalyticsUtility::SendZintoSpentEvent(placement, fee, game->gameName);
+  foundation::AnalyticsUtility::SendZintoSpentEvent(placement, fee, gameName);
   co_return true;
 }
 

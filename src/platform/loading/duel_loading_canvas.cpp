@@ -48,13 +48,19 @@ void DuelLoadingCanvas::SetRivalDisplayNameText() {
 
 void DuelLoadingCanvas::OnRivalFindingStarted() { AnimateFindingRivalCoroutine(); }
 
+// The next face is drawn after each wait, so that a search of n steps draws n + 1.
 engine::Routine DuelLoadingCanvas::AnimateFindingRivalCoroutine() {
   isRivalFound = false;
-  for (int dots = 1; !isRivalFound; dots = dots % MAX_DOTS + 1) {
-    rivalDisplayName = QString(dots, '.');
-    rivalAvatarIcon = AvatarData::ReturnRandomAvatarIcon();
+  QString placeholder = ".";
+  int avatarId = AvatarData::ReturnRandomAvatarId();
+  while (!isRivalFound) {
+    rivalDisplayName = placeholder;
+    rivalAvatarIcon = AvatarData::ReturnAvatarIcon(avatarId);
     audio::Sound("Platform/search").Play();
     co_await Seconds(SEARCH_STEP);
+    placeholder += '.';
+    if (placeholder.size() > MAX_DOTS) placeholder = ".";
+    avatarId = AvatarData::ReturnRandomAvatarId();
   }
 }
 

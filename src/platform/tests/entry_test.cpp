@@ -3,6 +3,7 @@
 #include "engine/text/terms.h"
 #include "platform/fees/duel_game_play_button.h"
 #include "platform/fees/game_entrance_transaction_calculator.h"
+#include "platform/fees/limited_entry.h"
 #include "platform/navigator.h"
 #include "platform/tests/platform_rig.h"
 #include "platform/tournaments/tournament_game_play_button.h"
@@ -103,6 +104,17 @@ TEST_F(DuelEntry, ALockedButtonTakesNoFeeOfAnEarlierGame) {
   rig.Wait(1);
   EXPECT_EQ(rig.RequestsTo(UPDATE_ZINTO), 0);
   EXPECT_FALSE(Sessions::IsSessionOpen());
+}
+
+TEST_F(DuelEntry, AFeePaidForAGameThatWentMeanwhileIsReportedForThatGame) {
+  UseUpFreeDuels();
+  auto* leaving = new ProbeDescriptor;
+  leaving->gameName = GameName::bolvo;
+  const auto paid = PayLimitedEntry(GameType::Duel, GameEntranceTransactionCalculator::DUEL_KEY, leaving);
+  delete leaving;
+  EXPECT_TRUE(rig.Await(paid));
+  EXPECT_EQ(rig.Server().Wallet().zinto, 490);
+  EXPECT_EQ(rig.Events().Last("pltf_zinto_spent").Get<QString>("game_type"), "bolvo");
 }
 
 TEST(EntranceRecords, SurviveADamagedFileAndAMissingTournamentList) {

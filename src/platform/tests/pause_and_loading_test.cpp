@@ -1,6 +1,7 @@
-#include <set>
+#include <vector>
 
 #include "audio/cadenzo.h"
+#include "engine/core/random.h"
 #include "engine/io/preferences.h"
 #include "engine/io/storage.h"
 #include "engine/text/terms.h"
@@ -94,12 +95,25 @@ TEST_F(Loading, ADuelSearchesAndThenShowsItsRival) {
 
   for (const QString language : {"English", "Turkish"}) {
     engine::terms::SetLanguage(language);
+    engine::Random draws = engine::PlayRandom();
     const auto shown = search->ActivateCanvas();
-    rig.Wait(1);
-    rig.Screenshot("duel_search_" + language);
-    std::set<QString> names;
-    for (; !search->isRivalFound; rig.Step()) names.insert(search->rivalDisplayName);
-    EXPECT_EQ(names, (std::set<QString>{".", "..", "..."}));
+    std::vector<QString> names;
+    std::vector<QString> faces;
+    for (; !search->isRivalFound; rig.Step()) {
+      if (!names.empty() && names.back() == *search->rivalDisplayName) continue;
+      names.push_back(search->rivalDisplayName);
+      faces.push_back(search->rivalAvatarIcon);
+      if (faces.size() == 5) rig.Screenshot("duel_search_" + language);
+    }
+    ASSERT_GT(names.size(), 3u);
+    for (std::size_t step = 0; step < names.size(); ++step) {
+      EXPECT_EQ(names[step], QString(static_cast<int>(step % 3 + 1), '.'));
+      EXPECT_EQ(faces[step], AvatarData::ReturnAvatarIcon(draws.Int(1, AvatarData::Count() + 1)));
+    }
+    // One face more is drawn after the last wait, as the search learns only then that it is over.
+    rig.Wait(0.25f);
+    draws.Int(1, AvatarData::Count() + 1);
+    EXPECT_EQ(engine::PlayRandom().Int(0, 1 << 30), draws.Int(0, 1 << 30));
 
     rig.Wait(0.8f);
     rig.Screenshot("duel_found_" + language);

@@ -19,23 +19,22 @@ PaymentCardsOverlay {
 
         PoolableData { name: "PaymentCard"; initialCount: 2; source: PaymentCardView {} }
     }
-    Picture {
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottom: scroll.bottom
-        anchors.bottomMargin: 50
-        width: 460
-        height: 460
-        opacity: 0.1
-        source: "art/bank.svg"
-    }
     ScrollArea {
         id: scroll
         x: Theme.margin
         width: parent.width - 2 * x
         height: bankLink.visible ? bankLink.y - Theme.gap : parent.height
-        // At least the authored heights, the shorter one above the bank link.
-        contentHeight: Math.max(cards.y + cards.height + Theme.gap, bankLink.visible ? 1312 : 1575)
+        contentHeight: Math.max(cards.y + cards.height + Theme.gap, root.paymentScrollContentHeight)
 
+        // The same place with or without the bank link, raised so that the shorter list above the link shows it whole.
+        Picture {
+            x: (parent.width - width) / 2
+            y: root.paymentScrollContentHeight - root.bgIconAnchorY - height - 170
+            width: 460
+            height: 460
+            opacity: 0.1
+            source: "art/bank.svg"
+        }
         Label { y: 30; width: parent.width; term: "Wallet/Title"; size: Theme.titleSize }
         BodyText {
             y: 130

@@ -1,5 +1,7 @@
 #include "wallet/page/payment_cards_overlay.h"
 
+#include <algorithm>
+
 #include "backend/providers/payment_methods_provider.h"
 #include "foundation/web_images/web_texture_loader.h"
 #include "ui/wait/wait_overlay.h"
@@ -52,26 +54,35 @@ void PaymentCardsOverlay::CheckPaymentRelatedData() {
   poolController->RecycleType(PaymentCard::PaymentCardPoolName);
   listedMethods_.clear();
   CreatePaymentCards();
+  CheckForPlaid();
 }
 
 engine::Routine PaymentCardsOverlay::CreatePaymentCards() {
   const auto methods = co_await PaymentMethodsProvider::GetPaymentMethods();
-  bool hasMediator = false;
   for (const PaymentMethodResponse& method : methods.value_or(std::vector<PaymentMethodResponse>{})) {
-    if (!method.IsActive) continue;
-    if (method.IsMediator) {
-      hasMediator = true;
-    } else if (auto* card = poolController->GetObject<PaymentCard>(
-                   PaymentCard::PaymentCardPoolName, paymentCardParentRect, {paymentCardParentRect->width() / 2, 0})) {
+    if (!method.IsActive || method.IsMediator) continue;
+    if (auto* card = poolController->GetObject<PaymentCard>(PaymentCard::PaymentCardPoolName, paymentCardParentRect,
+                                                            {paymentCardParentRect->width() / 2, 0})) {
       listedMethods_.push_back(method);
       card->ActivateCard(method,
                          {this, [this](const PaymentMethodResponse& clicked) { OnCardClicked.Raise(clicked); }});
     }
   }
-  plaidLinkController->ActivationOfController(hasMediator);
   isEmpty = listedMethods_.empty();
   isLoading = false;
   ui::Loading::LoadingCanvas::Deactivate();
+}
+
+// The bank link stands in for the mediator's own card.
+engine::Routine PaymentCardsOverlay::CheckForPlaid() {
+  const auto methods = co_await PaymentMethodsProvider::GetPaymentMethods();
+  const bool hasMediator = methods && std::ranges::any_of(*methods, [](const PaymentMethodResponse& method) {
+                             return method.IsActive && method.IsMediator;
+                           });
+  plaidLinkController->ActivationOfController(hasMediator);
+  paymentScrollContentHeight =
+      hasMediator ? PaymentScrollContentWithPlaidHeight : PaymentScrollContentWithoutPlaidHeight;
+  bgIconAnchorY = hasMediator ? BgIconWithPlaidAnchorY : BgIconWithoutPlaidAnchorY;
 }
 
 }  // namespace wallet

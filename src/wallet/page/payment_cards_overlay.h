@@ -37,11 +37,21 @@ class PaymentCardsOverlay : public engine::Component {
   QML_ELEMENT
   SHOWN(bool, isLoading)
   SHOWN(bool, isEmpty)
+  // The least height of the list, shorter above the bank link.
+  SHOWN(qreal, paymentScrollContentHeight, PaymentScrollContentWithoutPlaidHeight)
+  // The background picture's height over the list's end. It falls as far as the list shortens, so that it keeps its
+  // place on the page.
+  SHOWN(qreal, bgIconAnchorY, BgIconWithoutPlaidAnchorY)
   AUTHORED(foundation::PoolController*, poolController)
   AUTHORED(QQuickItem*, paymentCardParentRect)
   AUTHORED(wallet::PlaidLinkController*, plaidLinkController)
 
  public:
+  static constexpr qreal PaymentScrollContentWithPlaidHeight = 1312;
+  static constexpr qreal PaymentScrollContentWithoutPlaidHeight = 1575;
+  static constexpr qreal BgIconWithPlaidAnchorY = -103;
+  static constexpr qreal BgIconWithoutPlaidAnchorY = 160;
+
   engine::Event<const backend::PaymentMethodResponse&> OnCardClicked;
 
   void ActivateOverlay();
@@ -56,6 +66,7 @@ class PaymentCardsOverlay : public engine::Component {
  private:
   void CheckPaymentRelatedData();
   engine::Routine CreatePaymentCards();
+  engine::Routine CheckForPlaid();
 
   std::vector<backend::PaymentMethodResponse> listedMethods_;
 };

@@ -60,8 +60,6 @@ MultiplierItemsContainer {
                 height: 44
                 scale: isCurrent ? 1 : 0.75
 
-                Behavior on scale { NumberAnimation { duration: 150 } }
-
                 Rectangle { anchors.centerIn: parent; width: 28; height: 28; radius: 14; visible: !dot.showsAd; color: dot.isCurrent ? Theme.token : Theme.quiet }
                 Icon { anchors.centerIn: parent; visible: dot.showsAd; name: "video"; size: 52 }
             }

@@ -23,7 +23,7 @@ PlatformShopCanvas {
     ScrollArea {
         id: list
         anchors.fill: parent
-        anchors.topMargin: Theme.topBarHeight
+        anchors.topMargin: topBacking.y + topBacking.height
         anchors.bottomMargin: Theme.bottomBarHeight - 70
         contentHeight: shelves.height + 130
 
@@ -70,5 +70,18 @@ PlatformShopCanvas {
                 ShopNoAdsItemView { width: root.half; product: "infinite_size_noads" }
             }
         }
+    }
+
+    // The top bar's pills stand on this while the rows scroll away beneath it, as the bottom bar's buttons do.
+    Rectangle {
+        id: topBacking
+        x: -3
+        y: -60
+        width: parent.width + 6
+        height: Theme.topBarHeight + 60 - 14
+        radius: 56
+        color: Theme.well
+        border.width: 3
+        border.color: Theme.panel
     }
 }

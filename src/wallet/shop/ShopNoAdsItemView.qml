@@ -15,15 +15,6 @@ ShopNoAdsItem {
         color: root.product === "infinite_size_noads" ? Theme.orange : Qt.darker(Theme.teal, 1.25)
         caption.term: "Shop/Name/" + root.product
 
-        Ball {
-            anchors.centerIn: parent
-            width: 170
-            color: Theme.paper
-            border.width: 16
-            border.color: Theme.danger
-
-            Icon { anchors.centerIn: parent; name: "video"; size: 96; color: Theme.ink }
-            Rectangle { anchors.centerIn: parent; width: 150; height: 14; rotation: -45; antialiasing: true; color: Theme.danger }
-        }
+        NoAdsEmblem { anchors.centerIn: parent }
     }
 }

@@ -6,23 +6,22 @@
 
 namespace wallet {
 
-void MultiplierItemsContainer::OnCreated() {
+void MultiplierItemsContainer::InitializeUi() {
   swipeables_ = engine::FindBelow<IShopSwipeable>(this);
   int index = 0;
   for (IShopSwipeable* card : swipeables_) card->InitSwipeable(havePageMechanic ? index++ : 0, engine::CANVAS_WIDTH);
   if (!havePageMechanic) return;
 
   pageCount = index;
-  shopPageSwiper->Initialize(engine::CANVAS_WIDTH, index, {this, [this](int opened) { page = opened; }});
+  shopPageSwiper->Initialize(engine::CANVAS_WIDTH, index, {this, &MultiplierItemsContainer::OnPageChange});
   leftButton->OnClick.Listen(this, &MultiplierItemsContainer::LeftButtonAction);
   rightButton->OnClick.Listen(this, &MultiplierItemsContainer::RightButtonAction);
 }
 
-void MultiplierItemsContainer::OnEnabled() {
-  page = 1;
-  if (havePageMechanic) return;
+void MultiplierItemsContainer::OnActivated() {
+  if (havePageMechanic) return OnPageChange(1);
   const IShopSwipeable* next = NextOnLadder();
-  for (IShopSwipeable* card : swipeables_) card->Rect()->setVisible(card == next);
+  for (IShopSwipeable* card : swipeables_) next == card ? card->Activate() : card->Deactivate();
 }
 
 // The one that is running, else the first that was never bought, else the last.

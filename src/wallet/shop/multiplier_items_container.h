@@ -21,10 +21,13 @@ class MultiplierItemsContainer : public engine::Component {
   AUTHORED(ui::Button*, rightButton)
 
  protected:
-  void OnCreated() override;
-  void OnEnabled() override;
+  void OnCreated() override { InitializeUi(); }
+  void OnEnabled() override { OnActivated(); }
 
  private:
+  void InitializeUi();
+  void OnActivated();
+  void OnPageChange(int opened) { page = opened; }
   void LeftButtonAction() { shopPageSwiper->OnSwipeButtonClicked(false); }
   void RightButtonAction() { shopPageSwiper->OnSwipeButtonClicked(true); }
   const IShopSwipeable* NextOnLadder() const;

@@ -17,6 +17,8 @@ class IShopSwipeable {
   void InitSwipeable(int pageIndex, qreal canvasWidth) {
     Rect()->setX((canvasWidth - Rect()->width()) / 2 + pageIndex * canvasWidth);
   }
+  void Activate() { Rect()->setVisible(true); }
+  void Deactivate() { Rect()->setVisible(false); }
 };
 
 }  // namespace wallet

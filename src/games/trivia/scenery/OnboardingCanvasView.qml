@@ -7,6 +7,7 @@ OnboardingCanvas {
 
     anchors.fill: parent
     visible: false
+    bgImage: picture
     bgButton: everywhere
 
     Item {
@@ -16,7 +17,6 @@ OnboardingCanvas {
 
         Rays { anchors.centerIn: parent; size: 1000; color: Theme.pink }
         TriviaEmblem { anchors.centerIn: parent; width: 700; height: 460 }
-        NumberAnimation on scale { from: 1; to: 1.2; duration: 10000; running: root.visible }
     }
 
     Column {

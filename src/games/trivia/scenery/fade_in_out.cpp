@@ -5,18 +5,20 @@
 
 namespace trivia {
 
+engine::Routine FadeInOut::Twinkle() {
+  isFadeOut_ = false;
+  setOpacity(maxImageAlpha);
+  co_await RealSeconds(engine::PlayRandom().Float(startMinDelay, startMaxDelay));
+  for (;;) co_await FadeAnimation();
+}
+
 engine::Routine FadeInOut::FadeAnimation() {
   engine::Random& random = engine::PlayRandom();
-  setOpacity(maxImageAlpha);
-  co_await RealSeconds(random.Float(startMinDelay, startMaxDelay));
-
-  for (bool isFadeOut = false;;) {
-    co_await RealSeconds(random.Float(fadeMinDelay, fadeMaxDelay));
-    if (!isFadeOut && random.Float(0, 1) > fadeProbability) continue;
-    isFadeOut = !isFadeOut;
-    co_await engine::tween::Fade(this, isFadeOut ? 0 : maxImageAlpha, random.Float(fadeMinTime, fadeMaxTime))
-        .Ease(QEasingCurve::OutCubic);
-  }
+  co_await RealSeconds(random.Float(fadeMinDelay, fadeMaxDelay));
+  if (!isFadeOut_ && random.Float(0, 1) > fadeProbability) co_return;
+  co_await engine::tween::Fade(this, isFadeOut_ ? maxImageAlpha : 0, random.Float(fadeMinTime, fadeMaxTime))
+      .Ease(QEasingCurve::OutCubic);
+  isFadeOut_ = !isFadeOut_;
 }
 
 }  // namespace trivia

@@ -18,10 +18,14 @@ class FadeInOut : public engine::Component {
   TUNED(float, fadeMaxTime, 2)
 
  protected:
-  void OnEnabled() override { FadeAnimation(); }
+  void OnEnabled() override { Twinkle(); }
 
  private:
+  engine::Routine Twinkle();
+  // One cycle: a wait, then perhaps a fade.
   engine::Routine FadeAnimation();
+
+  bool isFadeOut_ = false;
 };
 
 }  // namespace trivia

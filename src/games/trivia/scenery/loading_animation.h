@@ -15,8 +15,11 @@ class LoadingAnimation : public engine::Component {
     StopAllRoutines();
     engine::StopAnimation(fadeOut);
     SetActive(true);
-    Play(pulse);
+    StartLoadingAnimation();
   }
+
+  // Endless; each round starts from three clear circles.
+  void StartLoadingAnimation() { Play(pulse); }
 
   engine::Routine DeactivateLoading() {
     engine::StopAnimation(pulse);

@@ -8,17 +8,25 @@ namespace trivia {
 class OnboardingCanvas : public engine::Component {
   Q_OBJECT
   QML_ELEMENT
+  AUTHORED(QQuickItem*, bgImage)
   AUTHORED(ui::Button*, bgButton)
+  // The picture grows to wantedScale over timeForScale × waitingTime seconds.
+  TUNED(float, waitingTime, 2)
+  TUNED(QPointF, wantedScale, 1.2, 1.2)
+  TUNED(float, timeForScale, 5)
 
  public:
   engine::Event<> OnOnboardingBgClicked;
 
+  void DeactivateCanvas() { SetActive(false); }
+
  protected:
+  void OnStarted() override;
   void OnEnabled() override { ListenWhileActive(bgButton->OnClick, this, &OnboardingCanvas::ClickToClose); }
 
  private:
   void ClickToClose() {
-    SetActive(false);
+    DeactivateCanvas();
     OnOnboardingBgClicked.Raise();
   }
 };

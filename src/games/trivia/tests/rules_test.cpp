@@ -5,6 +5,7 @@
 #include "games/trivia/rules/question_clock.h"
 #include "games/trivia/rules/question_pools.h"
 #include "games/trivia/rules/run_record.h"
+#include "games/trivia/scenery/fade_in_out.h"
 #include "tests/robot/rig.h"
 
 namespace trivia {
@@ -89,6 +90,29 @@ class Pools : public testing::Test {
   QuestionPools pools;
   engine::Random random;
 };
+
+TEST(FadeInOut, FadesOutAsOftenAsItsChanceSaysAndAlwaysComesBack) {
+  robot::Rig rig;
+  rig.Start();
+  for (const QByteArray chance : {"0", "1"}) {
+    auto* image = rig.Show<FadeInOut>(
+        "import Zinto.Trivia\nFadeInOut { width: 100; height: 100; maxImageAlpha: 0.5; "
+        "startMinDelay: 0; startMaxDelay: 0; fadeMinDelay: 1; fadeMaxDelay: 1; "
+        "fadeMinTime: 0.5; fadeMaxTime: 0.5; fadeProbability: " +
+        chance + " }");
+    rig.Step();
+    EXPECT_DOUBLE_EQ(image->opacity(), 0.5);
+    // Each cycle waits a second and then fades for half of one: out, back in, out.
+    std::vector<qreal> seen;
+    for (const float wait : {1.6f, 1.5f, 1.5f}) {
+      rig.Wait(wait);
+      seen.push_back(image->opacity());
+    }
+    const std::vector<qreal> expected =
+        chance == "0" ? std::vector<qreal>{0.5, 0.5, 0.5} : std::vector<qreal>{0, 0.5, 0};
+    EXPECT_EQ(seen, expected);
+  }
+}
 
 TEST_F(Pools, NeverGiveAQuestionThatCannotFillTheCards) {
   for (int id = 1; id <= 2; ++id) Add(id, Difficulty::Easy, 2);

@@ -1,0 +1,15 @@
+#include "games/trivia/scenery/onboarding_canvas.h"
+
+#include "engine/tween/tweens.h"
+#include "games/trivia/flow/tutorial.h"
+
+namespace trivia {
+
+void OnboardingCanvas::OnStarted() {
+  timeForScale *= waitingTime;
+  engine::tween::ScaleX(bgImage, wantedScale.x(), timeForScale);
+  engine::tween::ScaleY(bgImage, wantedScale.y(), timeForScale);
+  if (!tutorial::IsFirstPlay()) DeactivateCanvas();
+}
+
+}  // namespace trivia
