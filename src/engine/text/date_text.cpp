@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/device.h"
+
 namespace engine {
 namespace {
 
@@ -19,7 +21,10 @@ QString RoundTripText(const QDateTime& time) {
   return time.toString("yyyy-MM-ddTHH:mm:ss.zzz") + "0000" + (time.timeSpec() == Qt::UTC ? "Z" : offset);
 }
 
-QString GeneralText(const QDateTime& time) { return time.toString(GENERAL_PATTERN); }
+QString GeneralText(const QDateTime& time, Culture culture) {
+  return culture == Culture::Device ? Device::Current().locale.toString(time, QLocale::ShortFormat)
+                                    : time.toString(GENERAL_PATTERN);
+}
 
 std::optional<QDateTime> ParseDate(const QString& text) {
   QString iso = text.trimmed();

@@ -48,9 +48,12 @@ engine::Task<> FreeGameEndDoubleZintoButton::OnButtonClicked() {
   if (IsActive()) zintoParticleImage->Pour();
   if (!co_await CreditZinto(amount, foundation::TransactionType::Ads)) co_return;
 
-  isDoubled = !isClickAvailable_;  // a later game's offer may stand by now
   foundation::AnalyticsUtility::SendZintoReceivedEvent(foundation::ZintoReceiveType::GameEndFromScoreDoubleWithAds,
                                                        amount);
+  // A later game's offer may stand by now.
+  if (isClickAvailable_) co_return;
+  isDoubled = true;
+  OnDoubled.Raise(earnedZinto_);
 }
 
 }  // namespace hub

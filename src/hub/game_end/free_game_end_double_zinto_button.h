@@ -14,6 +14,9 @@ class FreeGameEndDoubleZintoButton : public ads::SkipAdsBaseButton {
   AUTHORED(hub::TokenShower*, zintoParticleImage)
 
  public:
+  // The tokens paid by the doubling, once they are credited.
+  engine::Event<int> OnDoubled;
+
   void ActivateButton(int earnedZinto);
   engine::Routine AnimateButton();
 

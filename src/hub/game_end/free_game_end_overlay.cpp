@@ -34,6 +34,9 @@ void FreeGameEndOverlay::Initialize(GameEndCanvas* gameEndCanvas) {
     TargetGameName() = game_->gameName;
     gameEndCanvas_->ReturnTournamentsPageButtonAction();
   });
+  // The card counts all that the score has paid.
+  freeGameEndAdsOverlay->freeGameEndDoubleZintoButton->OnDoubled.Listen(
+      this, [this](int doubled) { earnedZintoWithScoreText = engine::NumberText(scoreReward_ + doubled); });
 }
 
 void FreeGameEndOverlay::ActivateCanvas(platform::Game* game, int newScore, bool isReset) {
@@ -44,10 +47,10 @@ void FreeGameEndOverlay::ActivateCanvas(platform::Game* game, int newScore, bool
   isFirstFreeGame = PlayerPrefsManager::PlayedFreeGameCount() < 2;
   OnActivatedResetAndArrangeUi();
   CheckGameRewarding();
-  const float scoreReward = ArrangeZintoEarningWithScore(game, newScore);
-  if (scoreReward > 0) isZintoEarned = true;
-  earnedZintoWithScoreText = engine::NumberText(scoreReward);
-  presentation_ = Present(scoreReward);
+  scoreReward_ = ArrangeZintoEarningWithScore(game, newScore);
+  if (scoreReward_ > 0) isZintoEarned = true;
+  earnedZintoWithScoreText = engine::NumberText(scoreReward_);
+  presentation_ = Present(scoreReward_);
 }
 
 void FreeGameEndOverlay::DeactivateCanvas() {

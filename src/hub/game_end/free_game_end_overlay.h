@@ -51,6 +51,7 @@ class FreeGameEndOverlay : public engine::Component {
 
   QPointer<GameEndCanvas> gameEndCanvas_;
   QPointer<platform::Game> game_;
+  float scoreReward_ = 0;
   engine::Task<> presentation_;
   engine::Task<> replay_;
 };

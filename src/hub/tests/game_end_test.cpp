@@ -50,10 +50,15 @@ TEST_F(GameEnd, FirstFreeGamePaysScoreLadderWelcomePrizeAndDouble) {
   EXPECT_EQ(robot.TextOf("DoubleOffer/Earned"), "10");
   EXPECT_EQ(robot.TextOf("DoubleOffer/Doubled"), "20");
   EXPECT_FALSE(robot.Sees("FreeEnd/TryAgain"));
+  EXPECT_EQ(robot.TextOf("GameTokens/Amount"), "10");
 
   robot.Tap("DoubleOffer/Double");
   robot.WaitUntilGone("DoubleOffer/Double");
   EXPECT_EQ(BackendManager::UserZintoBalance(), tokens + 10);
+  // The card says what the score has paid in all.
+  EXPECT_EQ(robot.TextOf("GameTokens/Amount"), "20");
+  robot.Wait(1);
+  robot.Screenshot("free-end-doubled");
   robot.Tap("FreeEnd/Home");
   robot.WaitFor("Card_tullik");
   EXPECT_FALSE(robot.Sees("Card_tullik/New"));

@@ -83,6 +83,4 @@ GameEndReviveCanvas {
             BodyText { anchors.fill: parent; color: Theme.quiet; term: "Revive/Decline" }
         }
     }
-
-    BalancePill { objectName: "Balance"; anchors.horizontalCenter: parent.horizontalCenter; y: frame.card.y + frame.card.height + 48; scale: frame.card.scale; text: root.balance }
 }

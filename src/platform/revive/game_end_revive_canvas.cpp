@@ -1,8 +1,6 @@
 #include "platform/revive/game_end_revive_canvas.h"
 
 #include "audio/sounds.h"
-#include "backend/sign_in/backend_manager.h"
-#include "engine/text/number_text.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/attribution/adjust_manager.h"
 #include "foundation/core/custom_logger.h"
@@ -34,7 +32,6 @@ engine::Task<bool> GameEndReviveCanvas::ActivateCanvas(foundation::GameEndFailTy
   row_ = FindFailRow(gameEndFailType);
   infoTextKey = row_.infoTextKey;
   isTimeOver = row_.gameEndStatus == foundation::GameEndStatus::timeover;
-  balance = engine::NumberText(backend::BackendManager::UserZintoBalance());
   gameEndReviveZintoButton->ActivateButton(this);
   gameEndReviveRewardedButton->ActivateButton(this);
 

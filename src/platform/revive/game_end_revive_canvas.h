@@ -15,7 +15,6 @@ class GameEndReviveCanvas : public engine::Component, public foundation::SceneSi
   QML_ELEMENT
   SHOWN(QString, infoTextKey)
   SHOWN(bool, isTimeOver)
-  SHOWN(QString, balance)
   AUTHORED(QObject*, opening)
   AUTHORED(platform::GameEndReviveZintoButton*, gameEndReviveZintoButton)
   AUTHORED(platform::GameEndReviveRewardedButton*, gameEndReviveRewardedButton)

@@ -85,8 +85,8 @@ engine::Task<bool> EarningHistoryList::Load(bool isPulledUp) {
   for (const backend::SoftDollarHistory& entry : *history) {
     loaded.push_back({.icon = data.ReturnProperIcon(entry.TransactionType),
                       .typeTerm = data.ReturnProperTypeKey(entry.TransactionType),
-                      .amount = engine::NumberText(entry.TransactionAmount),
-                      .time = engine::GeneralText(entry.TransactionTime)});
+                      .amount = engine::NumberText(entry.TransactionAmount, engine::Culture::Device),
+                      .time = engine::GeneralText(entry.TransactionTime, engine::Culture::Device)});
   }
   ReplaceRows(rows_, std::move(loaded), isPulledUp);
   co_return true;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include "backend/api/zinto_client_api.h"
 #include "backend/providers/earnings_history_provider.h"
 #include "backend/sign_in/backend_manager.h"
+#include "engine/core/device.h"
 #include "engine/io/preferences.h"
 #include "engine/text/terms.h"
 #include "foundation/preferences/player_prefs_manager.h"
@@ -286,6 +289,33 @@ TEST_F(Payout, TheHistoryGrowsByOnePageAtEachPull) {
   robot.WaitUntilGone("MoneyHistory");
   EXPECT_TRUE(robot.Sees("Exchange/Balance"));
   EXPECT_FALSE(robot.Sees("TopBar/Unseen"));
+}
+
+TEST_F(Payout, TheMoneyHistoryWritesTimesAndAmountsAsTheDeviceDoes) {
+  StartWith(2.5);
+  const struct {
+    QLocale locale;
+    const char* language;
+    QRegularExpression time;
+    QString amount;
+  } devices[] = {
+      {QLocale(QLocale::English, QLocale::UnitedStates), "English", QRegularExpression(R"(\b3/10/26 \d+:\d\d AM\b)"),
+       "2.5"},
+      {QLocale(QLocale::Turkish), "Turkish", QRegularExpression(R"(\b10\.03\.2026 \d\d:\d\d\b)"), "2,5"},
+  };
+  for (const auto& device : devices) {
+    engine::Device::Current().locale = device.locale;
+    engine::terms::SetLanguage(device.language);
+    robot.Tap("TopBar/Money");
+    robot.WaitFor("MoneyHistory/Earnings");
+    robot.Wait(1);
+    robot.Screenshot(QString("payout_history_") + device.language);
+    const QString shown = robot.TextOf("MoneyHistory/Earnings");
+    EXPECT_TRUE(shown.contains(device.time)) << shown.toStdString();
+    EXPECT_TRUE(shown.split(' ').contains(device.amount)) << shown.toStdString();
+    robot.Tap("MoneyHistory/OpenWallet");
+    robot.WaitUntilGone("MoneyHistory");
+  }
 }
 
 TEST_F(Payout, TheReminderLeadsToTheSignUpAndItsTimerEndsAfterTwoDays) {
