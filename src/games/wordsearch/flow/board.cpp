@@ -24,6 +24,9 @@ void Board::LoadGame(bool isNewGame) {
     clock_ = platform::Countdown(Sessions::ReturnGame(GAME)->ReturnGameDuration());
     ui.SetGameTime(clock_.WholeSeconds());
     ui.gameCanvas->streak = 1;
+    ui.gameCanvas->setVisible(true);
+    ui.CloseTopObjects(0);
+    ui.isOpen = false;
     OnScoreChanged.Raise(0);
     SetSessionNumber(1);
   }
