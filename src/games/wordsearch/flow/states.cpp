@@ -14,7 +14,7 @@ engine::Routine PrepareState::OnStateStart() {
   const BoardData& data = board_.data;
   UiManager& ui = board_.ui;
   ui.grid->ClearBoard();
-  ui.gameCanvas->OnSessionTimeRateUpdated(1);
+  ui.SetSessionTimeRate(1);
   board_.difficulty = data.ReturnSessionDifficulty(board_.tally.streakCount);
 
   std::vector<Session> sessions = DrawWords();

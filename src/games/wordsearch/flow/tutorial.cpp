@@ -32,7 +32,9 @@ void Tutorial::Begin() {
     running_ = StartConditionalRewardTutorial();
   } else if (TaughtTier(board_.step) != 0) {
     board_.sessionState = SessionState::BoosterTutorial;
-    running_ = StartBoosterTutorial(tier);
+    running_ = tier == 1   ? StartFirstBoosterTutorial()
+               : tier == 2 ? StartSecondBoosterTutorial()
+                           : StartThirdBoosterTutorial();
   } else {
     isActive_ = false;
     board_.sessionState = SessionState::Working;

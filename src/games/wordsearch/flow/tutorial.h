@@ -40,6 +40,9 @@ class Tutorial : public QObject {
  private:
   engine::Routine StartInteractiveTutorial();
   engine::Routine StartConditionalRewardTutorial();
+  engine::Routine StartFirstBoosterTutorial() { return StartBoosterTutorial(1); }
+  engine::Routine StartSecondBoosterTutorial() { return StartBoosterTutorial(2); }
+  engine::Routine StartThirdBoosterTutorial() { return StartBoosterTutorial(3); }
   engine::Routine StartBoosterTutorial(int tier);
   engine::Routine GoOnAfter(Session found);
   engine::Routine HandTutorialCoroutine();

@@ -49,6 +49,7 @@ class UiManager : public engine::Component {
   WordPanel& PanelOf(const Layout& layout, const Session& session) const;
   void ShowWords(const Layout& layout);
   void SetGameTime(int seconds);
+  void SetSessionTimeRate(float leftSessionTimeRate) { gameCanvas->OnSessionTimeRateUpdated(leftSessionTimeRate); }
   void ShowSuccessRibbon();
   // Over when the lights have reached the score.
   engine::Task<> FlyLights(Run tiles);

@@ -200,7 +200,7 @@ TEST_F(Lexova, PointsStillFlyingWhenAGameEndsStayInThatGame) {
   ASSERT_TRUE(board);
 
   const auto points = [game] { return game->property("score").toInt(); };
-  board->SendScore({0}, 100);
+  board->WordFoundTileTextAnimation({0}, 100);
   robot.Wait(0.3f);
   robot.Minimise(200);
   ASSERT_TRUE(board->IsOver());
@@ -208,7 +208,7 @@ TEST_F(Lexova, PointsStillFlyingWhenAGameEndsStayInThatGame) {
   game->RestartGame();
   robot.Step();
   EXPECT_EQ(points(), 0);
-  board->SendScore({0}, 40);
+  board->WordFoundTileTextAnimation({0}, 40);
   // The first lights land now, and only the later ones bring their points.
   robot.Wait(0.5f);
   EXPECT_EQ(points(), 0);
