@@ -182,6 +182,8 @@ void GameState::OnBoosterUsed(platform::BoosterData* boosterData) {
   if (boosterData->tier == 3) OnHighlightTargetWordBoosterUsed();
 }
 
+// The board has ended: unlike the other tiers, it is not played on while the next one is dealt, and that one brings
+// its own offer.
 void GameState::RenewTheBoard() {
   engine::Play(board_.ui.renewBoosterParticles);
   SessionEnd(true, true);
@@ -217,10 +219,9 @@ void GameState::OnHighlightTargetWordBoosterUsed() {
 
 void GameState::OnBoosterEffectCompletedAction(int tier) {
   board_.isGameOn = true;
-  // A renewed board has ended: it is not played on while the next one is dealt, and brings its own offer.
-  if (tier != 1) board_.sessionState = SessionState::Working;
+  board_.sessionState = SessionState::Working;
   tutorial_.OnBoosterTutorialCompleted(tier);
-  if (tier != 1) board_.ui.boosterManager->ActivateCheckBoosters();
+  board_.ui.boosterManager->ActivateCheckBoosters();
 }
 
 void GameState::SessionEnd(bool isWin, bool isWithBooster) {

@@ -187,6 +187,18 @@ TEST_F(Lexova, ADealOutlastsAReviveAndTheLastPointsCount) {
   EXPECT_EQ(robot.Events().Count(END_EVENT), 1);
 }
 
+TEST_F(Lexova, ARenewedBoardTakesNoMoreWords) {
+  Open();
+  robot.WaitUntil("the renewal", [&] { return IsUsable("Booster1"); });
+  const QLineF word = bot.Locate(bot.WantedWord());
+  ASSERT_FALSE(word.isNull());
+  robot.Tap("Booster1");
+  robot.Drag(word.p1(), word.p2(), 0.1f);
+  robot.Wait(2);
+  EXPECT_EQ(Score(), 0);
+  EXPECT_EQ(Streak(), "x1");
+}
+
 // A game dealt again at once, as a scene that runs by itself does, while the last game's lights still fly.
 TEST_F(Lexova, PointsStillFlyingWhenAGameEndsStayInThatGame) {
   Open();
