@@ -32,7 +32,7 @@ WordSearch {
         endScreen: endPanel.animation
         activationParticles: dealSparks
         boardRenewParticles: renewSparks
-        renewBoosterParticles: leaves
+        renewBoosterParticles: renewal
         fan: blower.animation
 
         ForestBackdrop {}
@@ -62,6 +62,17 @@ WordSearch {
             Burst { id: dealSparks; anchors.fill: cards; count: 16; speed: 160; gravity: 0 }
             Burst { id: renewSparks; anchors.fill: cards; color: Theme.token; count: 24; size: 80; speed: 300 }
             Burst { id: leaves; anchors.centerIn: cards; source: Qt.resolvedUrl("art/leaf.svg"); count: 40; size: 110; endSize: 60; speed: 1100; life: 1100 }
+            Burst { id: glints; anchors.fill: cards; color: Theme.go; count: 20; size: 70; speed: 260 }
+
+            // The leaves follow the glints.
+            ParallelAnimation {
+                id: renewal
+                ScriptAction { script: glints.play() }
+                SequentialAnimation {
+                    PauseAnimation { duration: 300 }
+                    ScriptAction { script: leaves.play() }
+                }
+            }
             FanBooster { id: blower; anchors.centerIn: cards }
             Ribbon { id: ribbon; anchors.centerIn: cards; term: screen.successKey }
         }
