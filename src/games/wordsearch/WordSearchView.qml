@@ -25,7 +25,6 @@ WordSearch {
         guide: lesson
         tutorialParent: handLayer
         tutorialHand: hand
-        popups: points
         settingsButton: hud.pauseButton
         scoreHolder: hud.scoreStat
         camera: table
@@ -33,7 +32,7 @@ WordSearch {
         endScreen: endPanel.animation
         activationParticles: dealSparks
         boardRenewParticles: renewSparks
-        renewBoosterParticles: leaves
+        renewBoosterParticles: renewal
         fan: blower.animation
 
         ForestBackdrop {}
@@ -63,6 +62,17 @@ WordSearch {
             Burst { id: dealSparks; anchors.fill: cards; count: 16; speed: 160; gravity: 0 }
             Burst { id: renewSparks; anchors.fill: cards; color: Theme.token; count: 24; size: 80; speed: 300 }
             Burst { id: leaves; anchors.centerIn: cards; source: Qt.resolvedUrl("art/leaf.svg"); count: 40; size: 110; endSize: 60; speed: 1100; life: 1100 }
+            Burst { id: glints; anchors.fill: cards; color: Theme.go; count: 20; size: 70; speed: 260 }
+
+            // The leaves follow the glints.
+            ParallelAnimation {
+                id: renewal
+                ScriptAction { script: glints.play() }
+                SequentialAnimation {
+                    PauseAnimation { duration: 300 }
+                    ScriptAction { script: leaves.play() }
+                }
+            }
             FanBooster { id: blower; anchors.centerIn: cards }
             Ribbon { id: ribbon; anchors.centerIn: cards; term: screen.successKey }
         }
@@ -75,6 +85,8 @@ WordSearch {
             time: screen.gameTime
             urgent: screen.isUrgent
             color: Theme.teal
+            enabled: screen.topScale > 0
+            transform: Scale { origin.x: hud.width / 2; xScale: screen.topScale }
         }
 
         Repeater {
@@ -94,7 +106,31 @@ WordSearch {
             }
         }
 
-        ScorePopups { id: points }
+        Repeater {
+            model: screen.moneyTexts
+
+            Item {
+                id: money
+                required property var row
+                property real rise
+
+                x: hud.scoreStat.x + hud.scoreStat.width / 2 - 21
+                y: hud.scoreStat.y + hud.scoreStat.height / 2 + 134 - rise
+                scale: 0
+
+                Label { objectName: "MoneyText"; x: -width / 2; y: -height / 2; text: money.row; size: 88; color: Theme.token; style: Text.Outline; styleColor: Theme.ink }
+
+                ParallelAnimation {
+                    running: true
+                    NumberAnimation { target: money; property: "rise"; to: 12; duration: 300; easing.type: Easing.OutCubic }
+                    NumberAnimation { target: money; property: "scale"; to: 1; duration: 350; easing.type: Easing.OutQuart }
+                    SequentialAnimation {
+                        PauseAnimation { duration: 350 }
+                        NumberAnimation { target: money; property: "opacity"; to: 0; duration: 250; easing.type: Easing.InCubic }
+                    }
+                }
+            }
+        }
         Ribbon { id: endPanel; objectName: "EndScreen"; anchors.centerIn: parent; height: 300; color: "#a5672f"; term: "LXGameOverText"; stay: 2000 }
         // The rules decide what a lesson accepts, so that pausing always works.
         TutorialGuideView { id: lesson; enabled: false }

@@ -49,6 +49,7 @@ void WordSearch::OnPlatformResumed(float elapsedSeconds) {
 }
 
 void WordSearch::OnGameEnded() {
+  uiManager->gameCanvas->setVisible(false);
   if (board_->tally.score > PlayerPrefsManager::GetFloatPlayerData(HIGH_SCORE_KEY)) {
     PlayerPrefsManager::SetFloatPlayerData(HIGH_SCORE_KEY, board_->tally.score);
   }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "audio/sounds.h"
 #include "engine/time/clock.h"
+#include "engine/tween/tweens.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "platform/games/base_platform_game.h"
 #include "platform/games/game.h"
@@ -21,13 +23,47 @@ void Board::LoadGame(bool isNewGame) {
     isGameOn = false;
     scoresInFlight_.clear();
     prepareState_.ForgetWords();
-    clock_ = platform::Countdown(Sessions::ReturnGame(GAME)->ReturnGameDuration());
-    ui.SetGameTime(clock_.WholeSeconds());
-    ui.gameCanvas->streak = 1;
-    OnScoreChanged.Raise(0);
+    ui.gameCanvas->setVisible(true);
+    ui.CloseTopObjects(0);
+    ui.isOpen = false;
+    ResetVariables();
     SetSessionNumber(1);
   }
   states_.ChangeState(prepareState_);
+}
+
+void Board::ResetVariables() {
+  clock_ = platform::Countdown(Sessions::ReturnGame(GAME)->ReturnGameDuration());
+  ui.SetGameTime(clock_.WholeSeconds());
+  ResetScore();
+  ResetStreak(true);
+  tally.gameDurationTimer = 0;
+}
+
+void Board::ResetScore() {
+  tally.score = 0;
+  OnScoreChanged.Raise(0);
+}
+
+void Board::IncreaseStreak() {
+  if (tally.IncreaseStreak(data.maxStreakCount)) ui.gameCanvas->StreakIncreaseEffect(tally.streakCount, difficulty);
+}
+
+void Board::ResetStreak(bool isNewGame) {
+  tally.streakCount = 1;
+  if (!isNewGame) {
+    ui.gameCanvas->StreakResetEffect();
+    return;
+  }
+  tally.maxStreakCount = 1;
+  ui.gameCanvas->streak = 1;
+}
+
+void Board::OnTimeIsUp() {
+  audio::Sound("Wordsearch/lost").Play();
+  engine::tween::ShakePosition(ui.camera, 0.3f, {.strength = 22, .vibrato = 24});
+  ui.character->SetCharacterAnimation(Character::Mood::LifeLost);
+  audio::Sound("Wordsearch/heart").Play();
 }
 
 void Board::SetSessionNumber(int number) {
@@ -74,9 +110,9 @@ void Board::OnPlatformResumed(float secondsAway) {
   if (step != OnBoardingState::Mechanic) tally.gameDurationTimer += secondsAway;
 }
 
-engine::Task<> Board::SendScore(Run tiles, float points) {
+engine::Task<> Board::WordFoundTileTextAnimation(Run tiles, float scoreIncrease) {
   const int id = ++lastFlightId_;
-  scoresInFlight_.push_back({id, points});
+  scoresInFlight_.push_back({id, scoreIncrease});
   co_await ui.FlyLights(tiles);
   // Landed already at the game's end, or dropped by a new game.
   const auto flight = std::ranges::find(scoresInFlight_, id, &Flight::id);

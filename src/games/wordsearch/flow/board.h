@@ -26,7 +26,11 @@ class Board : public QObject {
   void OnSessionEnded();
   void OnPlatformResumed(float secondsAway);
   // The points count when their lights have reached the score, or when the game ends.
-  engine::Task<> SendScore(Run tiles, float points);
+  engine::Task<> WordFoundTileTextAnimation(Run tiles, float scoreIncrease);
+  // A lost board's noises and face.
+  void OnTimeIsUp();
+  void IncreaseStreak();
+  void ResetStreak(bool isNewGame);
   void EndGame();
 
   int SessionNumber() const { return sessionNumber_; }
@@ -50,6 +54,8 @@ class Board : public QObject {
     float points;
   };
 
+  void ResetVariables();
+  void ResetScore();
   void SetSessionNumber(int number);
   void LandScore(const Flight& flight);
   void IncreaseScore(float scoreIncrease);

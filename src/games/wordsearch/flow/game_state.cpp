@@ -54,7 +54,7 @@ void GameState::OnStateUpdate() {
   if (board_.sessionState != SessionState::Working || !board_.isGameOn) return;
   UiManager& ui = board_.ui;
   clock_.Advance(engine::clock::DeltaTime());
-  ui.gameCanvas->OnSessionTimeRateUpdated(clock_.Rate());
+  ui.SetSessionTimeRate(clock_.Rate());
   if (clock_.IsOut()) {
     SessionEnd(false, false);
   } else if (clock_.IsLow() && ui.character->mood != Mood::Worried) {
@@ -147,8 +147,8 @@ void GameState::WordFound(Session& session) {
   if (tutorial_.IsActive()) {
     tutorial_.InteractiveTutorialWordFound(session);
   } else {
-    board_.SendScore(selection_,
-                     clock_.Rate() * board_.data.wordFoundMaxScore * static_cast<float>(board_.tally.streakCount));
+    board_.WordFoundTileTextAnimation(
+        selection_, clock_.Rate() * board_.data.wordFoundMaxScore * static_cast<float>(board_.tally.streakCount));
   }
   if (session.isConditionalReward) {
     platform::ConditionalRewardManager::EarnConditionalReward(
@@ -179,9 +179,11 @@ void GameState::OnBoosterUsed(platform::BoosterData* boosterData) {
   tutorial_.HideGuide();
   if (boosterData->tier == 1) RenewTheBoard();
   if (boosterData->tier == 2) ActivateFanBooster();
-  if (boosterData->tier == 3) HighlightTargetWord();
+  if (boosterData->tier == 3) OnHighlightTargetWordBoosterUsed();
 }
 
+// The board has ended: unlike the other tiers, it is not played on while the next one is dealt, and that one brings
+// its own offer.
 void GameState::RenewTheBoard() {
   engine::Play(board_.ui.renewBoosterParticles);
   SessionEnd(true, true);
@@ -195,7 +197,7 @@ engine::Routine GameState::ActivateFanBooster() {
   co_await engine::Seconds(FAN_START_SECONDS + 0.25f);
   BoosterRotateSomeTilesThatDontIncludeWord();
   co_await engine::Seconds(0.2f);
-  OnBoosterEffectCompleted(2);
+  OnBoosterEffectCompletedAction(2);
 }
 
 void GameState::BoosterRotateSomeTilesThatDontIncludeWord() {
@@ -208,19 +210,18 @@ void GameState::BoosterRotateSomeTilesThatDontIncludeWord() {
   for (const int tile : fillers) board_.ui.grid->At(tile).TileBoostedRotating(PlayRandom().Float(0.15f, 0.4f));
 }
 
-void GameState::HighlightTargetWord() {
+void GameState::OnHighlightTargetWordBoosterUsed() {
   if (const Session* session = board_.layout.FirstWanted()) {
     for (float order = 0; const int tile : session->wordTiles) board_.ui.grid->At(tile).Highlight(order++ * 0.075f);
   }
-  OnBoosterEffectCompleted(3);
+  OnBoosterEffectCompletedAction(3);
 }
 
-void GameState::OnBoosterEffectCompleted(int tier) {
+void GameState::OnBoosterEffectCompletedAction(int tier) {
   board_.isGameOn = true;
-  // A renewed board has ended: it is not played on while the next one is dealt, and brings its own offer.
-  if (tier != 1) board_.sessionState = SessionState::Working;
+  board_.sessionState = SessionState::Working;
   tutorial_.OnBoosterTutorialCompleted(tier);
-  if (tier != 1) board_.ui.boosterManager->ActivateCheckBoosters();
+  board_.ui.boosterManager->ActivateCheckBoosters();
 }
 
 void GameState::SessionEnd(bool isWin, bool isWithBooster) {
@@ -234,20 +235,14 @@ void GameState::SessionEnd(bool isWin, bool isWithBooster) {
   nextDeal_ = DealNextBoard(isWin ? 0.3f : 0.6f);
 
   if (!isWin) {
-    audio::Sound("Wordsearch/lost").Play();
-    audio::Sound("Wordsearch/heart").Play();
-    engine::tween::ShakePosition(ui.camera, 0.3f, {.strength = 22, .vibrato = 24});
-    ui.character->SetCharacterAnimation(Mood::LifeLost);
-    tally.streakCount = 1;
-    ui.gameCanvas->StreakResetEffect();
+    board_.OnTimeIsUp();
+    board_.ResetStreak(false);
     return;
   }
   if (!tutorial_.IsActive()) tally.boardFinishTimes.push_back(clock_.Played());
   if (isWithBooster) return;
   if (clock_.DeservesRibbon()) ui.ShowSuccessRibbon();
-  if (board_.step != OnBoardingState::Mechanic && tally.IncreaseStreak(board_.data.maxStreakCount)) {
-    ui.gameCanvas->StreakIncreaseEffect(tally.streakCount, board_.difficulty);
-  }
+  if (board_.step != OnBoardingState::Mechanic) board_.IncreaseStreak();
 }
 
 engine::Routine GameState::DealNextBoard(float delay) {

@@ -32,8 +32,8 @@ class GameState : public State {
   void RenewTheBoard();
   engine::Routine ActivateFanBooster();
   void BoosterRotateSomeTilesThatDontIncludeWord();
-  void HighlightTargetWord();
-  void OnBoosterEffectCompleted(int tier);
+  void OnHighlightTargetWordBoosterUsed();
+  void OnBoosterEffectCompletedAction(int tier);
 
   void SessionEnd(bool isWin, bool isWithBooster);
   engine::Routine DealNextBoard(float delay);

@@ -14,7 +14,7 @@ engine::Routine PrepareState::OnStateStart() {
   const BoardData& data = board_.data;
   UiManager& ui = board_.ui;
   ui.grid->ClearBoard();
-  ui.gameCanvas->OnSessionTimeRateUpdated(1);
+  ui.SetSessionTimeRate(1);
   board_.difficulty = data.ReturnSessionDifficulty(board_.tally.streakCount);
 
   std::vector<Session> sessions = DrawWords();
@@ -37,6 +37,7 @@ engine::Routine PrepareState::OnStateStart() {
   engine::Play(ui.activationParticles);
   ui.grid->BoardTilesAnimation(board_.layout.letters);
   ui.ShowWords(board_.layout);
+  ui.ActivateTopUiObjects(data.boardActivationTime);
   handOver_ = engine::DelayedCall(&board_, data.boardActivationTime + 0.1f, &Board::OnBoardDealt);
 }
 
@@ -75,6 +76,7 @@ bool PrepareState::IsConditionalRewardAvailable() {
 }
 
 engine::Routine EndState::OnStateStart() {
+  board_.ui.CloseTopObjects(0.35f);
   board_.ui.isOpen = false;
   board_.ui.grid->CloseTiles();
   board_.EndGame();

@@ -32,7 +32,9 @@ void Tutorial::Begin() {
     running_ = StartConditionalRewardTutorial();
   } else if (TaughtTier(board_.step) != 0) {
     board_.sessionState = SessionState::BoosterTutorial;
-    running_ = StartBoosterTutorial(tier);
+    running_ = tier == 1   ? StartFirstBoosterTutorial()
+               : tier == 2 ? StartSecondBoosterTutorial()
+                           : StartThirdBoosterTutorial();
   } else {
     isActive_ = false;
     board_.sessionState = SessionState::Working;
@@ -92,10 +94,12 @@ engine::Tween Tutorial::MoveWindow(QRectF from, QRectF to, float seconds) {
   });
 }
 
-engine::Tween Tutorial::CloseInOn(QRectF area) {
-  const QRectF everything = engine::CanvasRect(&board_.ui);
-  board_.ui.guide->Show({.area = everything, .showsHand = false});
-  return MoveWindow(everything, area, 0.3f);
+// The window shrinks onto its target by that much, about the target's centre, so that it passes over nothing else.
+engine::Tween Tutorial::CloseInOn(QRectF area, qreal shrink) {
+  QRectF wide(QPointF(), area.size() * shrink);
+  wide.moveCenter(area.center());
+  board_.ui.guide->Show({.area = wide, .showsHand = false});
+  return MoveWindow(wide, area, 0.3f);
 }
 
 void Tutorial::TeachDrag(const Session& session, const QString& term) {
@@ -113,7 +117,7 @@ engine::Routine Tutorial::StartInteractiveTutorial() {
   const Session* session = board_.layout.FirstWanted();
   if (!session) co_return;
   const QRectF panel = engine::CanvasRect(&board_.ui.PanelOf(board_.layout, *session));
-  co_await CloseInOn(panel);
+  co_await CloseInOn(panel, TutorialHighlightMaxScale / TutorialHighlightTargetWordScale);
   board_.ui.guide->Show({.term = "LXImgTutorialText1", .area = panel, .showsHand = false});
   co_await engine::Seconds(1);
   board_.ui.guide->term = QString();
@@ -125,14 +129,16 @@ engine::Routine Tutorial::StartConditionalRewardTutorial() {
   const std::vector<Session>& sessions = board_.layout.sessionList;
   const auto reward = std::ranges::find_if(sessions, &Session::isConditionalReward);
   const Session session = reward == sessions.end() ? sessions.front() : *reward;
-  co_await CloseInOn(board_.ui.grid->AreaOf(session.wordTiles));
+  co_await CloseInOn(board_.ui.grid->AreaOf(session.wordTiles),
+                     TutorialHighlightMaxScale / TutorialHighlightInputWordScale);
   TeachDrag(session, "LXConditionalRewardInfoText");
 }
 
 engine::Routine Tutorial::StartBoosterTutorial(int tier) {
   platform::BaseBoosterButton* button = board_.ui.boosterManager->WorkingButton(tier);
   // The button may still be sliding in.
-  co_await CloseInOn(engine::CanvasRect(button).translated(0, -button->y()));
+  co_await CloseInOn(engine::CanvasRect(button).translated(0, -button->y()),
+                     TutorialHighlightMaxScale / TutorialBoosterButtonScale);
   board_.ui.guide->Show({.term = button->boosterData->boosterInformation, .target = button});
   board_.ui.boosterManager->ActivateBoosterOnBoarding(tier);
 }

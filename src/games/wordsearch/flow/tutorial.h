@@ -11,6 +11,12 @@ namespace wordsearch {
 
 class Board;
 
+// The highlighter's scales: it closes in from the first onto the others.
+inline constexpr qreal TutorialHighlightMaxScale = 10;
+inline constexpr qreal TutorialHighlightTargetWordScale = 0.4;
+inline constexpr qreal TutorialHighlightInputWordScale = 0.55;
+inline constexpr qreal TutorialBoosterButtonScale = 0.42;
+
 // The lesson of the current board, if it has one.
 class Tutorial : public QObject {
  public:
@@ -34,12 +40,15 @@ class Tutorial : public QObject {
  private:
   engine::Routine StartInteractiveTutorial();
   engine::Routine StartConditionalRewardTutorial();
+  engine::Routine StartFirstBoosterTutorial() { return StartBoosterTutorial(1); }
+  engine::Routine StartSecondBoosterTutorial() { return StartBoosterTutorial(2); }
+  engine::Routine StartThirdBoosterTutorial() { return StartBoosterTutorial(3); }
   engine::Routine StartBoosterTutorial(int tier);
   engine::Routine GoOnAfter(Session found);
   engine::Routine HandTutorialCoroutine();
   void EndTutorialHandTweening();
   engine::Tween MoveWindow(QRectF from, QRectF to, float seconds);
-  engine::Tween CloseInOn(QRectF area);
+  engine::Tween CloseInOn(QRectF area, qreal shrink);
   void TeachDrag(const Session& session, const QString& term);
 
   Board& board_;

@@ -22,11 +22,11 @@ void Silence(std::optional<audio::SoundOperation>& sound) {
 void GameCanvas::OnSessionTimeRateUpdated(float rate) {
   const bool snaps = rate == 1 || rate == 0;
   fill = snaps ? rate : std::lerp(*fill, rate, std::min(engine::clock::DeltaTime() * BAR_EASING, 1.f));
-  SetSmoke(1 - rate);
+  SetTimeSmokeParticle(1 - rate);
   if (ticking_) ticking_->SetSourceVolume(1 - rate);
 }
 
-void GameCanvas::SetSmoke(float timeBar) {
+void GameCanvas::SetTimeSmokeParticle(float timeBar) {
   smokeRate = std::max(0, qRound((timeBar - 0.5f) * 120));
   if (timeBar < 0.5f) {
     Silence(steam_);
@@ -37,14 +37,21 @@ void GameCanvas::SetSmoke(float timeBar) {
 
 void GameCanvas::WarnOfLowTime() {
   if (!ticking_) ticking_ = audio::Sound("Wordsearch/tick").Play();
-  if (!engine::tween::IsTweening(bar)) engine::tween::ShakePosition(bar, 3, {.strength = 7, .vibrato = 18});
+  SetBarShaking();
 }
 
 void GameCanvas::Calm() {
-  SetSmoke(0);
+  SetTimeSmokeParticle(0);
   Silence(ticking_);
-  engine::tween::CompleteAll(bar);
+  StopBarShaking();
 }
+
+void GameCanvas::SetBarShaking() {
+  if (!engine::tween::IsTweening(bar)) engine::tween::ShakePosition(bar, 3, {.strength = 7, .vibrato = 18});
+}
+
+// Back at rest.
+void GameCanvas::StopBarShaking() { engine::tween::CompleteAll(bar); }
 
 void GameCanvas::StreakIncreaseEffect(int newStreak, const StreakScoreDifficulty& band) {
   streak = newStreak;

@@ -27,6 +27,8 @@ class GameCanvas : public engine::Component {
   // Shakes the bar, and starts the ticking unless it has begun.
   void WarnOfLowTime();
   void Calm();
+  void SetBarShaking();
+  void StopBarShaking();
   void StreakIncreaseEffect(int newStreak, const StreakScoreDifficulty& band);
   engine::Routine StreakResetEffect();
 
@@ -34,7 +36,7 @@ class GameCanvas : public engine::Component {
   void OnDisabled() override { Calm(); }
 
  private:
-  void SetSmoke(float timeBar);
+  void SetTimeSmokeParticle(float timeBar);
 
   std::optional<audio::SoundOperation> steam_;
   std::optional<audio::SoundOperation> ticking_;

@@ -11,6 +11,8 @@ namespace {
 
 constexpr int URGENT_SECONDS = 10;
 constexpr float LIGHT_SECONDS = 0.75f;
+// It grows for 0.35 s and then fades for 0.25 s.
+constexpr float MONEY_TEXT_SECONDS = 0.6f;
 
 }  // namespace
 
@@ -44,12 +46,22 @@ engine::Task<> UiManager::FlyLights(Run tiles) {
 
 void UiManager::AnimationScoreIncrease(float score) {
   audio::Sound("Wordsearch/score").Play();
-  engine::tween::KillAll(scoreHolder);
-  engine::tween::Scale(scoreHolder, 1.1, 0.05f).OnComplete(this, [this] {
-    engine::tween::Scale(scoreHolder, 1, 0.05f);
-  });
-  popups->Show(QString("+%1").arg(static_cast<int>(score)), engine::CanvasCentre(scoreHolder) + QPointF(0, 130),
-               {.size = 88, .rise = 40, .seconds = 0.6f});
+  moneyTexts_.Append({QString("+%1").arg(static_cast<int>(score))});
+  engine::DelayedCall(this, MONEY_TEXT_SECONDS, [this] { moneyTexts_.Remove(0); });
+}
+
+void UiManager::CloseTopObjects(float scaleTime) {
+  topFold_.Kill();
+  if (scaleTime <= 0) {
+    topScale = 0;
+  } else {
+    topFold_ = engine::tween::To(this, topScale, 0, scaleTime).Ease(QEasingCurve::InQuart);
+  }
+}
+
+void UiManager::ActivateTopUiObjects(float boardActivationTime) {
+  topFold_.Kill();
+  topFold_ = engine::tween::To(this, topScale, 1, boardActivationTime * 0.85f).Ease(QEasingCurve::OutBack);
 }
 
 }  // namespace wordsearch

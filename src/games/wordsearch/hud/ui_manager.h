@@ -8,7 +8,6 @@
 #include "games/wordsearch/hud/character.h"
 #include "games/wordsearch/hud/game_canvas.h"
 #include "games/wordsearch/hud/word_panel.h"
-#include "platform/play/score_popups.h"
 #include "platform/play/tutorial_guide.h"
 
 namespace wordsearch {
@@ -21,7 +20,9 @@ class UiManager : public engine::Component {
   SHOWN(bool, isUrgent)
   SHOWN(bool, isOpen)  // the top row and the word panels
   SHOWN(QString, successKey)
-  SHOWN(engine::RowModel*, lights, &lights_)  // where each light that is flying to the score set out
+  SHOWN(engine::RowModel*, lights, &lights_)          // where each light that is flying to the score set out
+  SHOWN(engine::RowModel*, moneyTexts, &moneyTexts_)  // the points that are rising from the score
+  SHOWN(qreal, topScale)                              // the top row folds away sideways
   AUTHORED(QStringList, successKeys)
   AUTHORED(wordsearch::TileGrid*, grid)
   AUTHORED(wordsearch::GameCanvas*, gameCanvas)
@@ -34,7 +35,6 @@ class UiManager : public engine::Component {
   AUTHORED(QQuickItem*, tutorialParent)
   AUTHORED(QQuickItem*, tutorialHand)
   TUNED(QPointF, tutorialHandOffset)
-  AUTHORED(platform::ScorePopups*, popups)
   AUTHORED(ui::Button*, settingsButton)
   AUTHORED(QQuickItem*, scoreHolder)
   AUTHORED(QQuickItem*, camera)
@@ -49,13 +49,19 @@ class UiManager : public engine::Component {
   WordPanel& PanelOf(const Layout& layout, const Session& session) const;
   void ShowWords(const Layout& layout);
   void SetGameTime(int seconds);
+  void SetSessionTimeRate(float leftSessionTimeRate) { gameCanvas->OnSessionTimeRateUpdated(leftSessionTimeRate); }
   void ShowSuccessRibbon();
   // Over when the lights have reached the score.
   engine::Task<> FlyLights(Run tiles);
   void AnimationScoreIncrease(float score);
+  // At once with no time.
+  void CloseTopObjects(float scaleTime);
+  void ActivateTopUiObjects(float boardActivationTime);
 
  private:
   engine::ListModel<QPointF> lights_;
+  engine::ListModel<QString> moneyTexts_;
+  engine::Tween topFold_;
 };
 
 }  // namespace wordsearch

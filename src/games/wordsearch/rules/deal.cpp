@@ -1,12 +1,12 @@
 #include "games/wordsearch/rules/deal.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace wordsearch {
 
 namespace {
 
-constexpr int DRAWS_PER_LENGTH = 8;
 constexpr int MOST_DRAWS = 48;
 constexpr QChar EMPTY = u' ';
 constexpr int MOST_PLACEMENT_ATTEMPTS = 400;
@@ -120,11 +120,17 @@ QStringList ChooseWords(const BoardData& data, const std::function<QString(int)>
   const int side = std::min(data.boardWidth, data.boardHeight);
   QStringList words;
   for (int index = 0; index < data.totalWordCount; ++index) {
+    // A clash draws again at the same length; only a word that cannot be used at all draws a new length.
+    bool drawsLength = true;
     int length = 0;
     for (int attempt = 0; attempt < MOST_DRAWS; ++attempt) {
-      if (attempt % DRAWS_PER_LENGTH == 0) length = random.Int(data.wordMinimumLength, data.wordMaximumLength + 1);
+      if (std::exchange(drawsLength, false)) length = random.Int(data.wordMinimumLength, data.wordMaximumLength + 1);
       const QString word = draw(length);
-      if (word.isEmpty() || word.size() > side || (!words.isEmpty() && Clashes(words.front(), word))) continue;
+      if (word.isEmpty() || word.size() > side) {
+        drawsLength = true;
+        continue;
+      }
+      if (!words.isEmpty() && Clashes(words.front(), word)) continue;
       words.push_back(word);
       break;
     }

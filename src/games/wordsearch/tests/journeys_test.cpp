@@ -171,14 +171,12 @@ TEST_F(Lexova, ADealOutlastsAReviveAndTheLastPointsCount) {
   robot.Minimise(200);
   robot.WaitFor("WordSearch/EndScreen");
   EXPECT_FALSE(robot.Sees("Revive"));
-  robot.Tap("Hud/Pause");
-  robot.Wait(0.2f);
-  EXPECT_FALSE(robot.Sees("PausePanel/Exit"));
+  // The top row has folded away, and the pause with it.
+  EXPECT_FALSE(robot.CanTap("Hud/Pause"));
   robot.Wait(0.4f);
   robot.Screenshot("wordsearch-end");
-  const int last = Score();
+  const int last = EndEvent().Get<int>("score");
   EXPECT_GT(last, shown);
-  EXPECT_EQ(EndEvent().Get<int>("score"), last);
   EXPECT_EQ(EndEvent().Get<int>("success_count"), 3);
   // The words left on the last board are not missed.
   EXPECT_EQ(EndEvent().Get<int>("missed_count"), 0);
@@ -187,6 +185,18 @@ TEST_F(Lexova, ADealOutlastsAReviveAndTheLastPointsCount) {
   robot.WaitFor("FreeEnd/Score");
   EXPECT_EQ(robot.TextOf("FreeEnd/Score").toInt(), last);
   EXPECT_EQ(robot.Events().Count(END_EVENT), 1);
+}
+
+TEST_F(Lexova, ARenewedBoardTakesNoMoreWords) {
+  Open();
+  robot.WaitUntil("the renewal", [&] { return IsUsable("Booster1"); });
+  const QLineF word = bot.Locate(bot.WantedWord());
+  ASSERT_FALSE(word.isNull());
+  robot.Tap("Booster1");
+  robot.Drag(word.p1(), word.p2(), 0.1f);
+  robot.Wait(2);
+  EXPECT_EQ(Score(), 0);
+  EXPECT_EQ(Streak(), "x1");
 }
 
 // A game dealt again at once, as a scene that runs by itself does, while the last game's lights still fly.
@@ -201,20 +211,21 @@ TEST_F(Lexova, PointsStillFlyingWhenAGameEndsStayInThatGame) {
   for (QObject* child : game->children()) board = board ? board : dynamic_cast<Board*>(child);
   ASSERT_TRUE(board);
 
-  board->SendScore({0}, 100);
+  const auto points = [game] { return game->property("score").toInt(); };
+  board->WordFoundTileTextAnimation({0}, 100);
   robot.Wait(0.3f);
   robot.Minimise(200);
   ASSERT_TRUE(board->IsOver());
-  EXPECT_EQ(Score(), 100);
+  EXPECT_EQ(points(), 100);
   game->RestartGame();
   robot.Step();
-  EXPECT_EQ(Score(), 0);
-  board->SendScore({0}, 40);
+  EXPECT_EQ(points(), 0);
+  board->WordFoundTileTextAnimation({0}, 40);
   // The first lights land now, and only the later ones bring their points.
   robot.Wait(0.5f);
-  EXPECT_EQ(Score(), 0);
+  EXPECT_EQ(points(), 0);
   robot.Wait(0.35f);
-  EXPECT_EQ(Score(), 40);
+  EXPECT_EQ(points(), 40);
 }
 
 TEST_F(Lexova, WithoutBoosterFeesTheSecondGameSkipsItsLessons) {

@@ -51,6 +51,23 @@ TEST(WordSearchRules, TheDealMakesItsDrawsInOrder) {
   EXPECT_EQ(layout.letters[cell(0, 2)], u'B');
 }
 
+TEST(WordSearchRules, AWordThatClashesIsDrawnAgainAtItsLength) {
+  const BoardData data = BoardData::Load();
+  engine::Random random;
+  random.Script({0, 0, 0.99});
+  QStringList pool{"CAT", "CATS", "CATS", "CATS", "CATS", "CATS", "CATS", "CATS", "CATS", "CATS", "DOG"};
+  std::vector<int> lengths;
+  const QStringList words = ChooseWords(
+      data,
+      [&](int length) {
+        lengths.push_back(length);
+        return pool.takeFirst();
+      },
+      random);
+  EXPECT_EQ(words, (QStringList{"CAT", "DOG"}));
+  EXPECT_EQ(lengths, std::vector<int>(11, data.wordMinimumLength));
+}
+
 TEST(WordSearchRules, ADragSnapsToARowOrAColumnOutsideTheDeadZone) {
   BoardData data = BoardData::Load();
   const auto end = [&](QPoint target) {
