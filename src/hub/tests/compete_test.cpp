@@ -108,6 +108,7 @@ TEST(Tournaments, ABoardPagesAsItIsScrolledAndALateAnswerLandsNowhere) {
   robot.Wait(1);
   // The failed page no longer shows that it loads, and the next scroll to the end asks for it again.
   EXPECT_FALSE(robot.Find("Leaderboard")->property("isLoadingNextPage").toBool());
+  robot.Screenshot("tournament-board-failed-page");
   for (int drag = 0; drag < 30 && !robot.Sees(robot::Text("35.")); ++drag)
     robot.Drag(middle + QPointF(0, 200), middle - QPointF(0, 200));
   robot.Wait(2);

@@ -10,10 +10,15 @@ namespace rewards {
 
 using foundation::AnalyticsUtility;
 
+std::optional<int> SetRewardIcon(float amount, TransactionCurrency currency) {
+  if (currency == TransactionCurrency::SoftDollar) return (amount >= 0.01f) + (amount > 0.1f);
+  if (currency == TransactionCurrency::Zinto) return (amount >= 100) + (amount >= 500);
+  return std::nullopt;
+}
+
 BallPrize PrizeOf(const backend::JackpotBall& ball) {
   const bool isMoney = ball.RewardType == TransactionCurrency::SoftDollar;
-  const int grade =
-      isMoney ? (ball.Reward >= 0.01f) + (ball.Reward > 0.1f) : (ball.Reward >= 100) + (ball.Reward >= 500);
+  const int grade = SetRewardIcon(ball.Reward, ball.RewardType).value_or(0);
   const QString unit = engine::terms::Text(isMoney ? "SoftDollar" : "Zinto");
   return {static_cast<int>(ball.BallType), IconOf(ball.RewardType), grade,
           engine::NumberText(ball.Reward, engine::Culture::Device) + " " + unit};

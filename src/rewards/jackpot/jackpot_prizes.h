@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "backend/api/models/rewards.h"
 #include "engine/core/properties.h"
 
@@ -17,6 +19,8 @@ struct BallPrize {
 };
 
 BallPrize PrizeOf(const backend::JackpotBall& ball);
+// The size of a prize's icon, 0 to 2; none for a currency that is neither money nor tokens.
+std::optional<int> SetRewardIcon(float amount, foundation::TransactionCurrency currency);
 
 // Tells analytics of a prize; call it before the wallet has been refreshed.
 void ReportDraw(foundation::TransactionCurrency currency, float reward);

@@ -77,6 +77,7 @@ TEST(Jackpot, ATaskPaysTicketsThatAreDoubledAndDrawnAndRefusalsChangeNothing) {
   EXPECT_EQ(robot.TextOf("DrawPage/Tickets"), "x0");
   EXPECT_FALSE(robot.CanTap("DrawPage/Spin"));
   EXPECT_DOUBLE_EQ(robot.Find("DrawPage")->property("spinTextOpacity").toReal(), 0.5);
+  robot.Screenshot("jackpot_no_ticket");
   robot.Tap("Jackpot/Close");
   robot.WaitUntilGone("Jackpot");
 }

@@ -2,6 +2,7 @@
 
 #include "rewards/daily/daily_rules.h"
 #include "rewards/jackpot/jackpot_leaderboard_page.h"
+#include "rewards/jackpot/jackpot_prizes.h"
 #include "rewards/jackpot/jackpot_tasks.h"
 #include "rewards/scratch/scratch_rules.h"
 
@@ -51,6 +52,16 @@ TEST(JackpotWinners, RankByPlaceAndShowTheMoneyWon) {
   EXPECT_EQ(top.rank, 1);
   EXPECT_EQ(top.rewardText, "$2.5");
   EXPECT_EQ(top.displayName, "");
+}
+
+TEST(JackpotPrizes, IconsGrowAtACentAndPastTenCentsAndAtAHundredAndFiveHundredTokens) {
+  using foundation::TransactionCurrency;
+  const std::tuple<float, TransactionCurrency, int> cases[] = {
+      {0.009f, TransactionCurrency::SoftDollar, 0}, {0.01f, TransactionCurrency::SoftDollar, 1},
+      {0.1f, TransactionCurrency::SoftDollar, 1},   {0.11f, TransactionCurrency::SoftDollar, 2},
+      {99, TransactionCurrency::Zinto, 0},          {100, TransactionCurrency::Zinto, 1},
+      {499, TransactionCurrency::Zinto, 1},         {500, TransactionCurrency::Zinto, 2}};
+  for (const auto& [amount, currency, grade] : cases) EXPECT_EQ(SetRewardIcon(amount, currency), grade) << amount;
 }
 
 TEST(Countdown, DropsWholeDaysAndNeverGoesBelowZero) {

@@ -18,9 +18,14 @@ PoolObject {
     property alias spread: burst.spread
     property real streamRate: 0
     property bool streams: true
+    readonly property bool isPlaying: burst.running
 
     pushToPoolTime: streamRate > 0 ? -1 : life * 1.3 / 1000
-    onVisibleChanged: if (visible && streamRate === 0) burst.play()
+
+    // The pool manager calls it at each pull.
+    function play() {
+        if (streamRate === 0) burst.play()
+    }
 
     Burst { id: burst; rate: root.visible && root.streams ? root.streamRate : 0 }
 }

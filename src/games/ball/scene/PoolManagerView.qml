@@ -22,7 +22,7 @@ PoolManager {
     obstacleHitEffect: Component { EffectBurst { count: 16; size: 44; speed: 600; color: Theme.orange } }
     spiderSpawnEffect: Component { EffectBurst { count: 20; size: 50; speed: 420; gravity: 0; color: Theme.pink } }
     iceExplosion: Component { EffectBurst { count: 16; size: 40; speed: 500; color: "#bfe9ff" } }
-    bigLightingExplosion: Component { EffectBurst { count: 30; size: 60; speed: 700; gravity: 0; color: Theme.info } }
+    bigLightingExplosion: Component { EffectBurst { objectName: "BigLightning"; count: 30; size: 60; speed: 700; gravity: 0; color: Theme.info } }
 
     // A spark that streams its tail behind it on the way to the piece.
     lightningTrail: Component {

@@ -39,6 +39,8 @@ void PoolManager::CreatePools(Pitch& pitch) {
   iceExplosionPool_ = Make(iceExplosion, 0);
 }
 
+void PoolManager::Throw(QObject* effect) { QMetaObject::invokeMethod(effect, "play"); }
+
 QPointF PoolManager::Place(QVector2D world) const { return scene ? scene->Place(world) : QPointF(); }
 
 PoolManager::EffectPool* PoolManager::PoolOf(Effect effect) {

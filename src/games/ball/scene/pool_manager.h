@@ -76,12 +76,16 @@ class PoolManager : public engine::Component {
   EffectPool& IceExplosionPool() { return *iceExplosionPool_; }
 
   // Centred on a point of this item.
+  // An effect is thrown at once, whether it waited in the pool or was made for this pull.
   template <class T>
   T* PullAt(foundation::ObjectPool<T>& pool, QPointF at) {
     T* object = pool.Pull();
-    if (object) engine::SetCentre(object, at);
+    if (!object) return nullptr;
+    engine::SetCentre(object, at);
     if constexpr (std::derived_from<T, BoosterEffect>) {
-      if (object) object->pools = this;
+      object->pools = this;
+    } else {
+      Throw(object);
     }
     return object;
   }
@@ -96,6 +100,7 @@ class PoolManager : public engine::Component {
 
  private:
   std::unique_ptr<EffectPool> Make(QQmlComponent* source, int count);
+  static void Throw(QObject* effect);
 
   QPointer<Pitch> pitch_;
   std::unique_ptr<EffectPool> starSpawnEffectPool_, goalExplosionPool_, starExplosionPool_, confettiBlast_,

@@ -221,7 +221,12 @@ TEST_F(BallJourney, EachBoosterTakesItsFeeAndDoesItsWork) {
   EXPECT_EQ(Table().BoosterBalls().size() + Table().allyGoalCount, 8u);
   robot.Screenshot("ball-extra-balls");
   robot.Tap("Booster1");
-  robot.Wait(2.5f);
+  // The big shield bursts where it lands, from a pool that makes none in advance.
+  robot.Wait(1);
+  const auto bursts = robot.FindAll("BigLightning");
+  ASSERT_EQ(bursts.size(), 1u);
+  EXPECT_TRUE(bursts.front()->property("isPlaying").toBool());
+  robot.Wait(1.5f);
   for (const Portal* portal : Table().Portals()) EXPECT_TRUE(portal->IsActive());
   robot.Wait(1);
   EXPECT_LT(Tokens(), tokens);

@@ -87,6 +87,7 @@ TEST_F(Bingo, TheFirstGameTeachesDaubsAndTheClaim) {
   EXPECT_FALSE(robot.CanTap("CloseTutorial"));
   robot.Wait(1);
   robot.Screenshot("bingo-lesson");
+  EXPECT_EQ(robot.TextOf("Bubble"), engine::terms::Text("Bingo/TutorialDaub"));
   robot.Tap("CloseTutorial");
   robot.Wait(3.5f);
   EXPECT_EQ(Score(), 50);
@@ -99,9 +100,15 @@ TEST_F(Bingo, TheFirstGameTeachesDaubsAndTheClaim) {
   const QString topB = QString::number(Boosters().tileManager->TileAt(CellAt(0, TileKey::B))->selectedNumber);
   robot.WaitUntil(
       "the second ball", [&] { return robot.TextOf("Bingo/NewestBall") == topB; }, 5);
+  // The second panel takes the fourth text, the third panel the second.
+  robot.WaitUntil(
+      "the line lesson", [&] { return robot.CanTap("CloseTutorial"); }, 10);
+  robot.Screenshot("bingo-line-lesson");
+  EXPECT_EQ(robot.TextOf("Bubble"), engine::terms::Text("Bingo/TutorialLine"));
   robot.Tap("CloseTutorial");
   robot.Wait(1);
   robot.Screenshot("bingo-claim-lesson");
+  EXPECT_EQ(robot.TextOf("Bubble"), engine::terms::Text("Bingo/TutorialClaim"));
   robot.Tap("CloseTutorial");
   robot.Wait(1);
   EXPECT_EQ(Score(), 300);
@@ -132,6 +139,10 @@ TEST_F(Bingo, TheSecondGameGivesAFreeChooser) {
   }
   EXPECT_EQ(robot.TextOf("Booster/Stock"), "1");
   robot.WaitFor("Bingo/Tutorial");
+  robot.Wait(1);
+  robot.Screenshot("bingo-booster-lesson");
+  EXPECT_EQ(robot.TextOf("Bubble"), engine::terms::Text("Bingo/TutorialBooster"));
+  EXPECT_FALSE(robot.CanTap("CloseTutorial"));
   robot.Tap("Bingo/Booster");
   robot.Wait(1.5f);
   robot.Screenshot("bingo-chooser");
@@ -171,6 +182,10 @@ TEST_F(Bingo, TheBoosterLessonLetsTheRoundRunWhenNoChooserOpens) {
   }
   for (int daub = 0; daub < 3; ++daub) bot.DaubNext();
   robot.WaitFor("Bingo/Tutorial");
+  robot.Wait(1);
+  robot.Screenshot("bingo-booster-lesson");
+  EXPECT_EQ(robot.TextOf("Bubble"), engine::terms::Text("Bingo/TutorialBooster"));
+  EXPECT_FALSE(robot.CanTap("CloseTutorial"));
   robot.Tap("Bingo/Booster");
   robot.WaitFor("Doubling");
   robot.WaitUntilGone("Bingo/Tutorial");

@@ -177,6 +177,8 @@ TEST_F(Wordblock, ThreeCrossedWordsScoreTheirSumThreeTimesOverAndAMisfitFliesBac
   Drop(dealt[1], {{6, 2}, DOWN});
   Drop(dealt[2], {{6, 5}, DOWN});
   EXPECT_TRUE(PopupsFor(0.1f).contains("X3"));
+  robot.Wait(0.3f);
+  robot.Screenshot("wordblock-group");
   bot.Tap({5, 3});
   robot.Wait(0.3f);
   EXPECT_EQ(robot.TextOf("GroupBanner"), "X3 POINT");

@@ -28,8 +28,9 @@ Item {
         anchors.margins: 2
         radius: 16
         visible: opacity > 0
-        color: root.isFinished ? "#70bcff" : Qt.lighter(root.glowColor, 1.25)
-        border.width: root.isFinished ? 0 : 6
+        // The glow is mostly its rim, so that the letter stays plain to read.
+        color: root.isFinished ? "#70bcff" : Qt.alpha(Qt.lighter(root.glowColor, 1.25), 0.4)
+        border.width: root.isFinished ? 0 : 9
         border.color: root.glowColor
         // Lighter on a joker, whose star is its face.
         opacity: root.isFinished ? root.frost * 0.94 : root.glow * (root.isJoker ? 0.5 : 1)

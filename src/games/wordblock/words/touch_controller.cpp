@@ -83,7 +83,9 @@ void TouchController::Steer() {
     const bool isAllowed = !selected_->tutorialPlacement || selected_->tutorialPlacement->rotation == wanted;
     if (wanted == selected_->Rotation() || !isAllowed || engine::clock::Time() < rotateableAt_) continue;
     rotateableAt_ = engine::clock::Time() + ROTATION_REST;
-    words->effects->Throw(PoolManager::Rotation, letter);
+    // At the first letter when that is the one at the strip, else at the last.
+    const int end = i == 0 ? 0 : selected_->Content().Length() - 1;
+    words->effects->Throw(PoolManager::Rotation, selected_->LetterPosition(end));
     selected_->RotateWord();
     break;
   }
