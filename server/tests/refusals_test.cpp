@@ -104,6 +104,29 @@ TEST_F(Refusals, TheAccessTokenComesOnlyBehindBearer) {
   });
 }
 
+TEST_F(Refusals, AnUpdateCreditsNoMoreThanTheAppCanAskForItsType) {
+  const int TOO_MUCH = static_cast<int>(Error::BadAmount);
+  Expect({
+      {"the debug panel's tokens", {.amount = "1000", .type = 0}, OK},
+      {"more than those", {.amount = "1000.5", .type = 0}, TOO_MUCH},
+      {"the top of a free-play ladder", {.amount = "50", .type = 9}, OK},
+      {"more than that", {.amount = "51", .type = 9}, TOO_MUCH},
+      {"a gift day's tokens doubled", {.amount = "400", .type = 11}, OK},
+      {"more than those", {.amount = "401", .type = 11}, TOO_MUCH},
+      {"2e9 tokens", {.amount = "2000000000", .type = 0}, TOO_MUCH},
+      {"tokens of a type that the app never credits", {.amount = "1", .type = 13}, TOO_MUCH},
+      {"money, which the app never credits this way",
+       {.balance = "soft_dollar", .amount = "0.01", .type = 2},
+       TOO_MUCH},
+      {"a jackpot task's tickets doubled", {.balance = "jackpot_ticket", .amount = "3", .type = 3}, OK},
+      {"more than those", {.balance = "jackpot_ticket", .amount = "4", .type = 3}, TOO_MUCH},
+      {"a gift day's credits doubled", {.balance = "skip_ads", .amount = "2", .type = 11}, OK},
+      {"more than those", {.balance = "skip_ads", .amount = "3", .type = 11}, TOO_MUCH},
+      {"a fee, which only the balance bounds", {.amount = "-1000", .type = 7}, OK},
+      {"spending credits", {.balance = "skip_ads", .amount = "-3", .type = 3}, OK},
+  });
+}
+
 TEST_F(Refusals, ARefusedRequestMovesNothingAndIsNotCarriedOutLater) {
   server->SetWallet({});
   const Update fee{.amount = "-5", .type = 7, .stamp = WireTime(now)};
@@ -117,6 +140,30 @@ TEST_F(Refusals, ARefusedRequestMovesNothingAndIsNotCarriedOutLater) {
   Wait(16min);
   EXPECT_TRUE(Send(fee).Is(Error::BadSessionKey));
   EXPECT_EQ(Send({.id = fee.id}).Code(), OK);
+}
+
+TEST_F(Refusals, InGameMoneyIsPaidWithinThePublishedLimits) {
+  server->SetWallet({});
+  const auto money = [this] { return server->Wallet().soft_dollar; };
+  // The ball game pays 0.005 a pickup, and may be earned 20 times a day.
+  EXPECT_TRUE(Earn("4", "1000000000").Is(Error::BadAmount));
+  EXPECT_TRUE(Earn("4", "2000.5").Is(Error::BadAmount));
+  for (int game = 1; game <= 20; ++game) EXPECT_EQ(Earn("4", "1.0").Code(), OK) << game;
+  EXPECT_TRUE(Earn("4", "1.0").Is(Error::NotClaimable));
+  EXPECT_EQ(money(), 0.1);
+  const Json limits = Api("GET conditional_reward/limits").Data();
+  EXPECT_EQ(limits["conditional_reward_progress"][3]["progress"], 20);
+
+  // A game that began below the day's cap of 5 is paid in full, even past it; after it, nothing more is.
+  EXPECT_EQ(Earn("6", "400.0").Code(), OK);
+  EXPECT_EQ(money(), 5.1);
+  EXPECT_TRUE(Earn("1", "1.0").Is(Error::NotClaimable));
+  EXPECT_EQ(money(), 5.1);
+
+  Wait(24h);
+  EXPECT_EQ(Earn("4", "2000.0").Code(), OK);  // A won duel doubles a game that earned the whole cap.
+  EXPECT_EQ(money(), 15.1);
+  EXPECT_EQ(Api("GET conditional_reward/limits").Data()["earned_amount"], 10);
 }
 
 }  // namespace
