@@ -10,6 +10,7 @@
 #include "server/accounts/players.h"
 #include "server/accounts/sign_in.h"
 #include "server/core/crypto.h"
+#include "server/core/envelope.h"
 #include "server/core/http_listener.h"
 #include "server/core/tokens.h"
 #include "server/games/leaderboards.h"
@@ -47,28 +48,47 @@ struct LocalServer::State {
 
   ~State() { traffic.Close(); }
 
+  Context MakeContext() {
+    return {db, seeds, random, router.hooks, options.secrets, rsa_key, base_url, options.clock() + clock_shift};
+  }
+
   void Transact(const std::function<void(Context&)>& work) {
     const std::lock_guard lock(mutex);
-    Context context{db, seeds, random, router.hooks, options.secrets, rsa_key, base_url, options.clock() + clock_shift};
+    Context context = MakeContext();
     db.Transaction([&] {
       router.hooks.time_passed.Raise(context);
       work(context);
     });
   }
 
+  // A refusal undoes all that the request did, but its id is kept.
   Reply Answer(const Message& message, std::optional<Decimal>& decrypted_amount) {
     std::optional<Request> request;
+    std::optional<Reply> refused;
     Reply reply;
     try {
-      Transact([&](Context& context) { reply = router.Dispatch(message.method, request.emplace(context, message)); });
-      if (request->late_body) reply.body = request->late_body();
-    } catch (const Refusal& refusal) {
-      reply = ToReply(refusal);
+      const std::lock_guard lock(mutex);
+      Context context = MakeContext();
+      db.Transaction([&] {
+        try {
+          db.Savepoint([&] {
+            router.hooks.time_passed.Raise(context);
+            reply = router.Dispatch(message.method, request.emplace(context, message));
+          });
+        } catch (const Refusal& refusal) {
+          refused = ToReply(refusal);
+          qInfo("The local server refused %s %s: %d %s", message.method.c_str(), message.path.c_str(), refusal.Code(),
+                refusal.what());
+        }
+        if (request && request->envelope) RememberEnvelope(context, *request->envelope);
+      });
     } catch (const std::exception& failure) {
       qWarning("The local server failed on %s: %s", message.path.c_str(), failure.what());
-      reply = ToReply(Refusal(Error::Internal));
+      refused = ToReply(Refusal(Error::Internal));
     }
     if (request) decrypted_amount = request->decrypted_amount;
+    if (refused) return *refused;
+    if (request->late_body) reply.body = request->late_body();
     return reply;
   }
 

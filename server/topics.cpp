@@ -2,6 +2,7 @@
 
 #include "server/accounts/players.h"
 #include "server/accounts/sign_in.h"
+#include "server/core/envelope.h"
 #include "server/core/tokens.h"
 #include "server/games/leaderboards.h"
 #include "server/games/play.h"
@@ -30,6 +31,7 @@ namespace server {
 // Listeners run in this order, so the wallet comes before all that pays into it.
 void AddAllTopics(Router& router) {
   AddTokens(router);
+  AddEnvelopes(router);
   AddPlayers(router);
   AddSignIn(router);
   AddWallet(router);

@@ -70,7 +70,7 @@ std::string UnwrapKey(const Context& context, const std::string& wrapped) {
 }
 
 Json SaveSessionKey(Request& request) {
-  const TokenHolder holder = RequireToken(request, TokenKind::Access, request.Header("authorization"));
+  const TokenHolder holder = RequireToken(request, TokenKind::Access, BearerToken(request));
   const std::string wrapped = request.Text("encryptedAesKey");
   const std::string iv = request.Text("iv");
   UnwrapKey(request, wrapped);

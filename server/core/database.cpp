@@ -44,6 +44,18 @@ void Database::Transaction(const std::function<void()>& work) {
   }
 }
 
+void Database::Savepoint(const std::function<void()>& work) {
+  Run("SAVEPOINT work");
+  try {
+    work();
+  } catch (...) {
+    database_->tryExec("ROLLBACK TO work");
+    database_->tryExec("RELEASE work");
+    throw;
+  }
+  Run("RELEASE work");
+}
+
 void Database::RunScript(const char* statements) { database_->exec(statements); }
 
 int Database::Run(const char* sql, Parameters parameters) { return Prepare(sql, parameters).exec(); }

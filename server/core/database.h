@@ -70,6 +70,8 @@ class Database {
 
   // Commits when `work` returns and rolls back when it throws.
   void Transaction(const std::function<void()>& work);
+  // Inside a transaction: undoes what `work` did when it throws, and leaves the rest of the transaction as it was.
+  void Savepoint(const std::function<void()>& work);
   void RunScript(const char* statements);
 
   // Returns the number of rows changed.

@@ -39,6 +39,7 @@ class Refusal : public std::runtime_error {
   explicit Refusal(Error error);
   Refusal(Error error, const std::string& message) : std::runtime_error(message), error_(error) {}
 
+  int Code() const { return static_cast<int>(error_); }
   int HttpStatus() const;
   std::string Body() const;
 

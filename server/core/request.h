@@ -13,6 +13,12 @@
 
 namespace server {
 
+// What identifies a game API request: its id and its time stamp.
+struct Envelope {
+  std::string id;
+  Time stamp;
+};
+
 // What a handler is given. Reading a field that is missing or ill-formed refuses the request with 400.
 class Request : public Context {
  public:
@@ -38,6 +44,7 @@ class Request : public Context {
   std::int64_t sign_in = 0;  // The sign-in that the access token belongs to.
   int code = 200;            // The "code" of a game API answer.
   std::optional<Decimal> decrypted_amount;
+  std::optional<Envelope> envelope;  // Once the envelope has passed.
   // Slow work that needs no state: it makes the reply's body after the transaction, while other requests go on.
   std::function<std::string()> late_body;
 

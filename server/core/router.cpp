@@ -3,31 +3,24 @@
 #include <stdexcept>
 
 #include "server/core/crypto.h"
+#include "server/core/envelope.h"
 #include "server/core/tokens.h"
 #include "server/options.h"
 
 namespace server {
 namespace {
 
-// The time stamp is signed but not judged: the client's first calls carry the device's time.
-void RequireNonce(const Request& request) {
-  const std::string id = request.Header("request_id");
-  const std::string stamp = request.Header("time_stamp");
-  if (id.empty() || stamp.empty() ||
-      !SameSecret(request.Header("nonce"), Sha256Hex(id + stamp + request.secrets.client_secret))) {
-    throw Refusal(Error::BadRequest, "The nonce is missing or wrong.");
-  }
-}
+constexpr std::string_view BEARER = "Bearer ";
 
 void RequireBearer(Request& request, Bearer bearer) {
   if (bearer == Bearer::None) return;
-  const std::string token = request.Header("authorization");
+  const std::string token = BearerToken(request);
   if (bearer == Bearer::PlayerOrServer && FindToken(request, TokenKind::KitServer, token)) return;
   request.player =
       RequireToken(request, bearer == Bearer::Server ? TokenKind::KitServer : TokenKind::KitPlayer, token).player;
 }
 
-Reply Envelope(Request& request, const Router::Handler& handler) {
+Reply Succeed(Request& request, const Router::Handler& handler) {
   Json data = handler(request);
   return {.body = Json{{"code", request.code}, {"status", "success"}, {"data", std::move(data)}}.dump()};
 }
@@ -36,21 +29,21 @@ Reply Envelope(Request& request, const Router::Handler& handler) {
 
 void Router::Api(const std::string& route, Handler handler) {
   Page(route, [handler = std::move(handler)](Request& request) {
-    RequireNonce(request);
-    const TokenHolder holder = RequireToken(request, TokenKind::Access, request.Header("authorization"));
+    RequireEnvelope(request);
+    const TokenHolder holder = RequireToken(request, TokenKind::Access, BearerToken(request));
     request.player = holder.player;
     request.sign_in = holder.sign_in;
-    return Envelope(request, handler);
+    return Succeed(request, handler);
   });
 }
 
 void Router::Authentication(const std::string& route, Handler handler) {
   Page(route, [handler = std::move(handler)](Request& request) {
-    RequireNonce(request);
+    RequireEnvelope(request);
     if (!SameSecret(request.Header("x_secret_key"), request.secrets.client_secret)) {
       throw Refusal(Error::BadRequest, "The client secret is missing or wrong.");
     }
-    return Envelope(request, handler);
+    return Succeed(request, handler);
   });
 }
 
@@ -78,8 +71,16 @@ Reply Router::Dispatch(const std::string& method, Request& request) const {
   throw Refusal(Error::NotFound);
 }
 
+std::string BearerToken(const Request& request) {
+  const std::string header = request.Header("authorization");
+  return header.starts_with(BEARER) ? header.substr(BEARER.size()) : std::string();
+}
+
 void RequireServerToken(Request& request) {
-  RequireToken(request, TokenKind::KitServer, request.Header("server_token"));
+  // Some operations send it behind "Bearer ", others bare.
+  std::string token = request.Header("server_token");
+  if (token.starts_with(BEARER)) token.erase(0, BEARER.size());
+  RequireToken(request, TokenKind::KitServer, token);
 }
 
 }  // namespace server

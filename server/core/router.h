@@ -41,6 +41,9 @@ class Router {
   std::map<std::string, PageHandler> routes_;
 };
 
+// What follows "Bearer " in "Authorization"; anything else there names no token.
+std::string BearerToken(const Request& request);
+
 // For the game API routes that also carry the kit's token in the header "server_token".
 void RequireServerToken(Request& request);
 

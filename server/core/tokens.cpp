@@ -19,7 +19,6 @@ constexpr char SCHEMA[] = R"(
 
 constexpr std::array LIFETIME_KEYS = {"kit_server", "kit_player", "access", "refresh"};
 constexpr std::size_t TOKEN_DIGITS = 48;
-constexpr std::string_view BEARER = "Bearer ";
 
 // The client refreshes by its own clock and never because of a 401, so a token is honoured a little past its date.
 constexpr auto GRACE = 5min;
@@ -37,7 +36,6 @@ IssuedToken IssueToken(Context& context, TokenKind kind, TokenHolder holder) {
 }
 
 std::optional<TokenHolder> FindToken(Context& context, TokenKind kind, std::string_view text) {
-  if (text.starts_with(BEARER)) text.remove_prefix(BEARER.size());
   const auto row = context.db.FirstRow("SELECT * FROM tokens WHERE digest = ? AND kind = ? AND expires >= ?",
                                        {Sha256Hex(text), kind, context.now - GRACE});
   if (!row) return std::nullopt;

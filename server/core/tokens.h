@@ -23,7 +23,7 @@ struct IssuedToken {
 };
 
 IssuedToken IssueToken(Context& context, TokenKind kind, TokenHolder holder = {});
-// Nothing for an unknown or expired token. The text may begin with "Bearer ".
+// Nothing for an unknown or expired token.
 std::optional<TokenHolder> FindToken(Context& context, TokenKind kind, std::string_view text);
 // The same, but refuses with 401.
 TokenHolder RequireToken(Context& context, TokenKind kind, std::string_view text);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "server/core/json.h"
+
 namespace server {
 namespace {
 
@@ -27,6 +29,13 @@ Fault RandomFault(Random& random) {
   return random.Pick(faults);
 }
 
+int CodeOf(const Reply& reply) {
+  if (reply.status < 400) return 0;
+  const Json body = Json::parse(reply.body, nullptr, false);
+  const Json* code = body.is_object() && body.contains("code") ? &body.at("code") : nullptr;
+  return code && code->is_number_integer() ? code->get<int>() : 0;
+}
+
 }  // namespace
 
 Fault Fault::Answer(int status, std::string body) {
@@ -47,7 +56,7 @@ Reply Traffic::Pass(const Message& message, const Handler& handle) {
   std::unique_lock lock(mutex_);
   const Fault fault = NextFault(message);
   const std::size_t number = dropped_from_log_ + log_.size();
-  log_.push_back({message, 0, std::nullopt, false, number});
+  log_.push_back({message, 0, 0, std::nullopt, false, number});
   if (log_.size() > MAX_LOGGED_REQUESTS) {
     log_.pop_front();
     ++dropped_from_log_;
@@ -62,6 +71,7 @@ Reply Traffic::Pass(const Message& message, const Handler& handle) {
   if (number >= dropped_from_log_) {
     LoggedRequest& entry = log_[number - dropped_from_log_];
     entry.status = reply.status;
+    entry.code = CodeOf(reply);
     entry.decrypted_amount = decrypted_amount;
     entry.handled = !fault.reply;
   }

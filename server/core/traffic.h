@@ -18,6 +18,7 @@ namespace server {
 
 struct LoggedRequest : Message {
   int status = 0;  // 0 until it is answered.
+  int code = 0;    // Of an error body; 0 for any other.
   std::optional<Decimal> decrypted_amount;
   bool handled = false;    // false for a made-up answer, which changes nothing
   std::size_t number = 0;  // counts every request since the start

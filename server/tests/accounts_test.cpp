@@ -36,10 +36,10 @@ TEST_F(Accounts, KitSignaturesAreCheckedAgainstFixedValues) {
 TEST_F(Accounts, NonceAndSecretsAreChecked) {
   SignIn();
   Fields headers = {{"request_id", "123e4567-e89b-12d3-a456-426614174000"},
-                    {"time_stamp", "2001-01-01 00:00:00Z"},
-                    {"nonce", "f413b4920a5ec2ac255927781bbdae99dea0a321fab5fbbd49447cc463faa1b9"}};
+                    {"time_stamp", "2024-05-01 12:00:00Z"},
+                    {"nonce", "ccdaef7ea14624abb3c75891942634d5169d61a5e0595687a3895f0bc511115c"}};
   EXPECT_EQ(Api("GET wallet/", {}, headers).status, 200);
-  headers[1].second = "2001-01-01 00:00:01Z";
+  headers[1].second = "2024-05-01 12:00:01Z";
   EXPECT_EQ(Api("GET wallet/", {}, headers).status, 400);
 
   EXPECT_EQ(Api("POST auth/token/", {{"token", refresh_token}}, {{"x_secret_key", "guess"}}).status, 400);

@@ -68,6 +68,12 @@ std::string InApi(std::string route) { return route.insert(route.find(' ') + 1, 
 
 }  // namespace
 
+std::string NewRequestId() {
+  std::string id = SecureHex(32);
+  for (const std::size_t hyphen : {8, 13, 18, 23}) id.insert(hyphen, 1, '-');
+  return id;
+}
+
 std::string GoogleToken(const std::string& subject, const std::string& email, const std::string& name) {
   const Json claims = {{"sub", subject}, {"email", email}, {"name", name}};
   return "local-google." + QByteArray::fromStdString(claims.dump())
@@ -122,8 +128,23 @@ Answer Served::Kit(const std::string& route, const std::string& bearer, Fields f
   return Send(InApi(route), {{"Authorization", "Bearer " + bearer}}, form);
 }
 
+std::string Served::Encrypted(const std::string& amount) {
+  const std::shared_ptr<EVP_CIPHER_CTX> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  std::string cipher(amount.size() + EVP_MAX_BLOCK_LENGTH, '\0');
+  auto* const out = reinterpret_cast<unsigned char*>(cipher.data());
+  int body = 0;
+  int tail = 0;
+  EVP_EncryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, reinterpret_cast<const unsigned char*>(SESSION_KEY),
+                     reinterpret_cast<const unsigned char*>(SESSION_IV));
+  EVP_EncryptUpdate(context.get(), out, &body, reinterpret_cast<const unsigned char*>(amount.data()),
+                    static_cast<int>(amount.size()));
+  EVP_EncryptFinal_ex(context.get(), out + body, &tail);
+  cipher.resize(static_cast<std::size_t>(body + tail));
+  return EncodeBase64(cipher);
+}
+
 Answer Served::Api(const std::string& route, const Fields& form, Fields headers) const {
-  const std::string id = SecureHex(32);
+  const std::string id = NewRequestId();
   const std::string stamp = WireTime(now);
   const Fields usual = {{"Authorization", "Bearer " + access_token},
                         {"server_token", server_token},

@@ -32,6 +32,9 @@ inline std::ostream& operator<<(std::ostream& stream, const Answer& answer) {
   return stream << answer.status << ' ' << answer.body;
 }
 
+// A request id as the client makes them: a GUID in lower-case hexadecimal.
+std::string NewRequestId();
+
 // The prefix and the Base64url claims, as the sign-in stand-in makes them.
 std::string GoogleToken(const std::string& subject, const std::string& email, const std::string& name);
 
@@ -54,6 +57,8 @@ class Served : public testing::Test {
   Answer Visit(const std::string& url) const { return Send("GET " + url.substr(server->BaseUrl().size())); }
   // Adds a "hash" over the values of the form.
   Answer Kit(const std::string& route, const std::string& bearer, Fields form = {}) const;
+  // The Base64 text of an amount under the session key, as the client sends it.
+  static std::string Encrypted(const std::string& amount);
   // Adds the signed-in player's tokens and a nonce.
   Answer Api(const std::string& route, const Fields& form = {}, Fields headers = {}) const;
 

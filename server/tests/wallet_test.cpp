@@ -14,7 +14,7 @@ const std::map<std::string, std::string> CIPHER_TEXTS = {
     {"-1", "V2YbUMOMR6LjhK39Dt+BqQ=="},        {"2,5", "2MBpLqjWVoHtl2F4KQHVPQ=="},
     {"0.0125", "sPnZCETA71SSWNpD48bvsw=="},    {"1.234568E+07", "EdVbFmrXYQ1Lr+oMHkuaRA=="},
     {"1E+30", "jiEQCHgPWkL+6N1NiSquqA=="},     {"NaN", "oh6giqxWgTxXsj9L8/pHzw=="},
-    {"-Infinity", "0DSUl4GDb25/DNfcLGR6LQ=="},
+    {"-Infinity", "0DSUl4GDb25/DNfcLGR6LQ=="}, {"-0.0125", "c82PQO0tu68fFdzEVbVObQ=="},
 };
 
 class Wallet : public Served {
@@ -31,13 +31,16 @@ class Wallet : public Served {
 };
 
 TEST_F(Wallet, DecryptsAmountsInEveryFormThatTheClientWrites) {
-  for (const char* amount : {"1000", "-10", "2,5", "1.234568E+07"}) EXPECT_EQ(Update("zinto", amount).status, 200);
+  server->SetWallet({.soft_dollar = 1, .jackpot_tickets = 1000, .skip_ads = 1000});
+  for (const char* amount : {"1000", "-10", "2,5"}) EXPECT_EQ(Update("zinto", amount).status, 200);
+  // More than one update may credit, but read all the same.
+  EXPECT_TRUE(Update("zinto", "1.234568E+07").Is(Error::BadAmount));
   EXPECT_EQ(server->Requests("wallet/zinto/").at(1).decrypted_amount, Decimal(-10));
-  Update("skip_ads", "1000");
+  EXPECT_EQ(server->Requests("wallet/zinto/").at(3).decrypted_amount, Decimal(12345680));
   Update("skip_ads", "-1", 3);
-  Update("jackpot_ticket", "1000", 3);
-  EXPECT_EQ(Update("soft_dollar", "0.0125").json, Json::parse(R"({"code": 200, "status": "success", "data":
-      {"zinto": 12346672.5, "soft_dollar": 0.0125, "skip_ads_amount": 999, "jackpot_draw_amount": 1000}})"));
+  Update("jackpot_ticket", "-10", 3);
+  EXPECT_EQ(Update("soft_dollar", "-0.0125").json, Json::parse(R"({"code": 200, "status": "success", "data":
+      {"zinto": 992.5, "soft_dollar": 0.9875, "skip_ads_amount": 999, "jackpot_draw_amount": 990}})"));
 }
 
 TEST_F(Wallet, RefusedUpdatesChangeNothing) {
@@ -70,9 +73,9 @@ TEST_F(Wallet, SessionKeyBelongsToTheSignInNotToItsTokens) {
 TEST_F(Wallet, SimultaneousUpdatesAddUpExactly) {
   std::vector<std::future<Answer>> answers;
   for (int i = 0; i < 24; ++i)
-    answers.push_back(std::async(std::launch::async, [&] { return Update("soft_dollar", "0.0125"); }));
+    answers.push_back(std::async(std::launch::async, [&] { return Update("zinto", "0.0125", 11); }));
   for (auto& answer : answers) EXPECT_EQ(answer.get().status, 200);
-  EXPECT_THAT(Api("GET wallet/").body, testing::HasSubstr(R"("soft_dollar":0.3,)"));
+  EXPECT_THAT(Api("GET wallet/").body, testing::HasSubstr(R"("zinto":0.3})"));
 }
 
 TEST_F(Wallet, MoneyHistoryIsPagedNewestFirst) {

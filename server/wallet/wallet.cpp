@@ -24,6 +24,20 @@ constexpr std::array OVERDRAFT_ERRORS = {Error::NotEnoughTokens, Error::NotEnoug
                                          Error::NotEnoughSkipAds};
 constexpr int MAX_HISTORY_ROWS = 1000;
 
+// By the number of the type, as data/wallet_ceilings.json names them.
+// clang-format off
+constexpr std::array TYPE_NAMES = {
+    "None", "Trade", "Reward", "Use", "Buy", "DailyReward", "JackpotReward", "Entrance", "TournamentReward",
+    "F2PReward", "Iap", "Ads", "TaskReward", "ConditionalReward", "PrizeWheelMicroTask", "PrizeWheelDailyReward"};
+// clang-format on
+
+// The most that one update may credit: what the app's own rules can ask for. A type not named credits nothing.
+Decimal Ceiling(Context& context, const char* balance, TransactionType type) {
+  const Json& ceilings = context.seeds["wallet_ceilings"].at(balance);
+  const auto ceiling = ceilings.find(TYPE_NAMES.at(static_cast<std::size_t>(type)));
+  return ceiling == ceilings.end() ? Decimal(0) : ceiling->at("most").get<Decimal>();
+}
+
 Decimal Balance(Context& context, PlayerId player, Currency currency) {
   return context.db.Value("SELECT amount FROM balances WHERE player = ? AND currency = ?", {player, currency}).Amount();
 }
@@ -32,13 +46,18 @@ void SetBalance(Context& context, PlayerId player, Currency currency, Decimal am
   context.db.Run("REPLACE INTO balances VALUES (?, ?, ?)", {player, currency, amount});
 }
 
-// The sign alone says which way the amount goes: the client uses the same types for credits and debits.
-Router::Handler Update(Currency currency) {
-  return [currency](Request& request) -> Json {
-    const auto type = request.Int("transactionType", 0, static_cast<int>(TransactionType::PrizeWheelDailyReward));
+// The sign alone says which way the amount goes: the client uses the same types for credits and debits. A debit is
+// bounded by the balance.
+Router::Handler Update(Currency currency, const char* balance) {
+  return [currency, balance](Request& request) -> Json {
+    const auto type = static_cast<TransactionType>(
+        request.Int("transactionType", 0, static_cast<int>(TransactionType::PrizeWheelDailyReward)));
     request.decrypted_amount = Decimal::Parse(DecryptField(request, "encryptedAmount"));
     Require(request.decrypted_amount.has_value(), Error::BadAmount);
-    Credit(request, request.player, currency, *request.decrypted_amount, static_cast<TransactionType>(type));
+    if (*request.decrypted_amount > Ceiling(request, balance, type)) {
+      throw Refusal(Error::BadAmount, "The amount is more than one update of this type may credit.");
+    }
+    Credit(request, request.player, currency, *request.decrypted_amount, type);
     return WalletOf(request, request.player);
   };
 }
@@ -111,10 +130,10 @@ void AddWallet(Router& router) {
       [](Context& context, PlayerId player, Json& answer) { answer["game_wallet"] = WalletOf(context, player); });
 
   router.Api("GET api/v1/wallet/", [](Request& request) -> Json { return WalletOf(request, request.player); });
-  router.Api("PUT api/v1/wallet/zinto/", Update(Currency::Zinto));
-  router.Api("PUT api/v1/wallet/soft_dollar/", Update(Currency::SoftDollar));
-  router.Api("PUT api/v1/wallet/jackpot_ticket/", Update(Currency::JackpotDraw));
-  router.Api("PUT api/v1/wallet/skip_ads/", Update(Currency::SkipAds));
+  router.Api("PUT api/v1/wallet/zinto/", Update(Currency::Zinto, "zinto"));
+  router.Api("PUT api/v1/wallet/soft_dollar/", Update(Currency::SoftDollar, "soft_dollar"));
+  router.Api("PUT api/v1/wallet/jackpot_ticket/", Update(Currency::JackpotDraw, "jackpot_ticket"));
+  router.Api("PUT api/v1/wallet/skip_ads/", Update(Currency::SkipAds, "skip_ads"));
   router.Api("GET api/v1/wallet/zinto/history/",
              [](Request& request) { return History(request, Currency::Zinto, 1, MAX_HISTORY_ROWS); });
   router.Api("GET api/v1/wallet/soft_dollar/history", [](Request& request) {

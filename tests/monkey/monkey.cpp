@@ -30,6 +30,7 @@ constexpr char SCORE[] = "api/v1/score/create";
 constexpr char ZINTO[] = "api/v1/wallet/zinto/";
 constexpr char REGISTRATION[] = "api/v1/session/register/";
 constexpr char ENTRANCE[] = "7";  // the transaction type of a fee
+constexpr int BAD_AMOUNT = 15000;
 
 // Each game is long and a few taps away: left to chance, most games would go unplayed in most modes.
 constexpr std::array WAYS_IN{"Card_",      "Play",  "DuelButton", "TournamentCard", "TournamentPlayButton",
@@ -217,7 +218,9 @@ void Monkey::OpenSession() {
 
 void Monkey::ReadTraffic() {
   for (const server::LoggedRequest& request : robot_.Server().Requests()) {
-    if (request.status == 0 || !read_.insert(request.number).second || !IsApplied(request)) continue;
+    if (request.status == 0 || !read_.insert(request.number).second) continue;
+    if (request.handled) CheckSent(request);
+    if (!IsApplied(request)) continue;
     const auto type = request.fields.find("transactionType");
     const bool isFee =
         (request.method == "POST" && request.path == REGISTRATION) ||
@@ -231,6 +234,14 @@ void Monkey::ReadTraffic() {
     if (isScore && ++session_.scores > 1) finding_ = "A score was sent twice.";
     if (isFee && ++session_.fees > 1) finding_ = "A fee was taken twice for one entry.";
   }
+}
+
+void Monkey::CheckSent(const server::LoggedRequest& request) {
+  const QString route = QString::fromStdString(request.method + ' ' + request.path);
+  const auto id = request.headers.find("request_id");
+  if (id != request.headers.end() && !sentIds_.insert(id->second).second)
+    finding_ = "A request was sent twice: " + route;
+  if (request.code == BAD_AMOUNT) finding_ = "The server refused an amount that the app asked for: " + route;
 }
 
 bool Monkey::Settle() {

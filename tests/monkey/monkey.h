@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QStringList>
+#include <string>
 #include <unordered_set>
 
 #include "engine/core/random.h"
@@ -45,6 +46,8 @@ class Monkey {
   void Watch();
   void OpenSession();
   void ReadTraffic();
+  // A send that the app repeated, or an amount that no rule of the app asks for.
+  void CheckSent(const server::LoggedRequest& request);
   bool Settle();
   void CompareBalances();
   QString Inspect();
@@ -56,6 +59,7 @@ class Monkey {
   QString finding_;
   Session session_;
   std::unordered_set<std::size_t> read_;  // requests by number
+  std::unordered_set<std::string> sentIds_;
   double seconds_ = 0;
   double lockedSince_ = 0;
   double releaseAt_ = -1;

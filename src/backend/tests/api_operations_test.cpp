@@ -32,9 +32,11 @@ bool HasRows(const std::optional<std::vector<T>>& rows) {
 
 TEST_F(ApiOperations, SetTheWalletInTheirOwnOrderAndOnlyWhenThereIsOne) {
   Server().CompleteTask(1);
+  Server().Credit(server::Currency::SoftDollar, 1);
+  // The app never credits money this way, but may spend it.
   const std::pair<std::function<void()>, const char*> cases[] = {
       {[&] { Run(Api::GetUserWallet); }, "wallet success"},
-      {[&] { Run(Api::UpdateSoftDollar, {0.25f}); }, "wallet success"},
+      {[&] { Run(Api::UpdateSoftDollar, {-0.25f}); }, "wallet success"},
       {[&] { Run(Api::UpdateZinto, {-10}); }, "success wallet"},
       {[&] { Run(Api::UpdateSkipAds, {-1}); }, "success wallet"},
       {[&] { Run(Api::UpdateJackpotTicket, {3}); }, "success wallet"},

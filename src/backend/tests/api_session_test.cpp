@@ -2,6 +2,8 @@
 #include "backend/api/encryption.h"
 #include "backend/tests/api_rig.h"
 #include "engine/core/device.h"
+#include "engine/text/terms.h"
+#include "foundation/time/safe_date_time.h"
 
 namespace backend {
 namespace {
@@ -169,6 +171,24 @@ TEST(ApiSession, AmountsTravelEncryptedInTheDevicesNotation) {
   }
   EXPECT_EQ(AesEncryptionHelper::AesDecrypt(QByteArray::fromBase64(cases[1].second), user.AesSecretKey, user.AesIV),
             "-10");
+}
+
+// As on a device whose clock is wrong and which has not reached the world time.
+TEST(ApiSession, StampsFarFromTheServersClockAreRefusedUntilTheWorldTimeIsRead) {
+  ApiRig rig;
+  const User& user = rig.SignIn();
+  const GameWallet wallet = user.GameWallet;
+  rig.Server().ShiftClock(std::chrono::minutes(20));
+
+  EXPECT_FALSE(rig.Run(Api::UpdateZinto, {5, TransactionType::Ads}));
+  ASSERT_EQ(rig.popups.size(), 1u);
+  EXPECT_EQ(rig.popups[0].message, engine::terms::Text("ExceptionMessages/ZINTO_API_EXCEPTION_14001"));
+  EXPECT_EQ(user.GameWallet, wallet);
+  EXPECT_EQ(rig.Server().Wallet().zinto, wallet.Zinto);
+
+  rig.Await(foundation::SafeDateTime::FetchDate());
+  EXPECT_TRUE(rig.Run(Api::UpdateZinto, {5, TransactionType::Ads}));
+  EXPECT_EQ(rig.Server().Wallet().zinto, wallet.Zinto + 5);
 }
 
 }  // namespace
