@@ -22,7 +22,16 @@ ParentGameManager {
 
     GameAmbiencePlayer { ambienceSoundGroup: "Cube/ambience" }
     Backdrop { anchors.fill: parent; topColor: "#1553b8"; bottomColor: "#0d1446" }
-    TableSceneView { id: table }
+    // Looking a little higher than the scene's own camera, so that the far end of the table starts below the top bar.
+    TableSceneView { id: table; cameraPitch: -50.6 }
+
+    // Cubes that merge or bounce high pass under the top bar rather than over its streak bar.
+    Slab {
+        y: -radius
+        width: parent.width
+        height: radius + streakBar.y + streakBar.height + 20
+        color: "#1553b8"
+    }
 
     EdgeAlert {
         visible: root.isTimeShort && !root.isOver
@@ -51,6 +60,7 @@ ParentGameManager {
     }
 
     ProgressBar {
+        id: streakBar
         objectName: "Streak"
         x: 250
         y: hud.height + 52

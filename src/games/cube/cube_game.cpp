@@ -60,7 +60,9 @@ void ParentGameManager::OnStarted() {
   });
 
   engine::input::SetMultiTouch(false);
-  engine::input::OnTouch.Listen(this, [this](engine::input::Touch touch) { input_.OnTouch(touch, *table_); });
+  // Past the app's input switch, which a booster press closes for a moment to guard the buttons: a throw made right
+  // after it counts. A press on a control is still the control's.
+  engine::input::OnUngatedTouch.Listen(this, [this](engine::input::Touch touch) { input_.OnTouch(touch, *table_); });
   StartGame(isFirstGame);
 }
 

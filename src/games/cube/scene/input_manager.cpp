@@ -15,6 +15,7 @@ constexpr float BOMB_TILT = 15;
 void InputManager::OnTouch(const engine::input::Touch& touch, const Table& table) {
   using Phase = engine::input::Touch::Phase;
   if (touch.isOverControl) return;
+  if (touch.phase == Phase::Began && !engine::input::IsOpen(engine::input::Gate::Connection)) return;
   posX_ = static_cast<float>(touch.position.x());
   if (touch.phase == Phase::Began) {
     isHeld_ = true;

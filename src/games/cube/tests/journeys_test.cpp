@@ -165,6 +165,21 @@ TEST_F(CubeJourney, ABoosterIsChargedWhenItIsUsedAndQuittingEndsTheRoundOnce) {
   EXPECT_EQ(robot.Events().Last(END_EVENT).Get<int>("dice_throw"), 2);
 }
 
+// The press holds the buttons for a moment; a quick flick of the booster's cube straight after it is still a throw.
+TEST_F(CubeJourney, AShortDragRightAfterABoosterPressThrowsTheBoosterCube) {
+  Open(3);
+  bot.Throw();
+  const double tokens = Tokens();
+  robot.Tap("Booster1");
+  robot.Wait(0.1f);
+  ASSERT_TRUE(bot.Waiting());
+  ASSERT_EQ(*bot.Waiting()->face, "mergy");
+  robot.Drag({540, 1500}, {600, 1500}, 0.12f);
+  robot.Wait(1);
+  EXPECT_EQ(Tokens(), tokens - MERGY_FEE);
+  EXPECT_TRUE(!bot.Waiting() || *bot.Waiting()->face != "mergy");
+}
+
 TEST_F(CubeJourney, PausingAndMinimisingTwiceInARowResumeTheRoundOnceEach) {
   Open(3);
   bot.Throw();

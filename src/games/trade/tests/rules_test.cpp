@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 
+#include "engine/io/json.h"
 #include "games/trade/rules/account.h"
 #include "games/trade/rules/chart_rules.h"
 #include "games/trade/rules/news_desk.h"
@@ -121,6 +123,37 @@ TEST(TradeChart, ScrollsForGoodOnceItHasReachedTheEdge) {
   EXPECT_EQ(window.Follow({4, 3}, {5, 4}), QPointF(-1, -2));
   EXPECT_EQ(window.Follow({1, 4}, {1.5, 4.5}), QPointF(-0.5, 0));
   EXPECT_EQ(window.Follow({6, 3}, {7, 1.5}), QPointF(-1, 2));
+}
+
+// Over whole rounds of the shipped headlines, the part of the line inside the frame stays inside it, low points too.
+TEST(TradeChart, TheLineInTheFrameStaysInsideIt) {
+  const auto settings = engine::LoadAsset<ChartSettings>("Trade/data/chart.json");
+  const auto news = engine::LoadAsset<NewsSettings>("Trade/data/news.json");
+  // What the chart's frame shows, in the line's units, as the template draws it.
+  constexpr double SHOWN_WIDTH = 968.0 / 150;
+  constexpr double SHOWN_HEIGHT = 628.0 / 150;
+  constexpr int ROUNDS = 200;
+  constexpr int HEADLINES = 25;
+
+  int outside = 0;
+  for (int round = 0; round < ROUNDS; ++round) {
+    engine::Random random(round);
+    NewsDesk desk(news);
+    ChartWindow window(settings);
+    std::vector<QPointF> points = DrawStartingLine(settings, random);
+    QPointF shift;
+    for (int headline = 0; headline < HEADLINES; ++headline) {
+      const QPointF to = DrawNextPoint(settings, points.back(), desk.SelectRandomNewsEffect(random), random);
+      shift += window.Follow(points.back(), to);
+      points.push_back(to);
+      const bool isOutside = std::ranges::any_of(points, [&](QPointF point) {
+        const QPointF shown = point + shift;
+        return shown.x() >= 0 && shown.x() <= SHOWN_WIDTH && (shown.y() < 0 || shown.y() > SHOWN_HEIGHT);
+      });
+      outside += isOutside;
+    }
+  }
+  EXPECT_LE(outside, ROUNDS * HEADLINES / 50);
 }
 
 }  // namespace

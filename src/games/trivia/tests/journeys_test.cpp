@@ -146,6 +146,21 @@ TEST_F(Trivia, OnlyTheFirstWrongAnswerIsRevivedAndNeverATimeOut) {
   EXPECT_EQ(EndEvent().Get<QString>("q_time"), "20");
 }
 
+// The labels count up from the last question's values; a pick may cut that short, and the chosen one then shows its
+// full value, as the question pays it.
+TEST_F(Trivia, APickDuringTheCountShowsWhatTheQuestionPays) {
+  OpenAsVeteran();
+  bot.Climb(1);
+  robot.WaitUntil("a picker to take taps", [this] { return robot.CanTap("Trivia/Hard"); });
+  const QString counting = robot.TextOf("Trivia/Hard/Points");
+  robot.TapAt(robot.CentreOf("Trivia/Hard"));
+  robot.Step();
+  const QString shown = robot.TextOf("Trivia/Hard/Points");
+  EXPECT_LT(counting.toInt(), shown.toInt());
+  robot.WaitFor("QuestionScore");
+  EXPECT_EQ(robot.TextOf("QuestionScore"), shown);
+}
+
 TEST_F(Trivia, ABoosterIsChargedOnlyWhileAnAnswerIsOpen) {
   robot.StartAsVeteran();
   robot.OpenFreeGame(GameName::tullik);
