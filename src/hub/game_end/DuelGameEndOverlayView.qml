@@ -29,8 +29,8 @@ DuelGameEndOverlay {
         visible: root.isPrepared
 
         Glow { anchors.centerIn: ribbon; size: 900; visible: root.isUserWin; opacity: 0.6 }
-        Duellist { objectName: "User"; x: 20; y: 420; avatar: root.userAvatarIcon; name: root.userDisplayName; score: root.score; isWinner: root.isUserWin; rise: root.rise }
-        Duellist { objectName: "Rival"; x: 560; y: 420; avatar: root.rivalAvatarIcon; name: root.rivalDisplayName; score: root.rivalScore; isWinner: !root.isUserWin; rise: root.rise }
+        Duellist { objectName: "User"; x: 20; y: 420; avatar: root.userAvatarIcon; name: root.userDisplayName; score: root.score; isWinner: root.isUserWin; rise: root.rise; lift: root.winnerLift }
+        Duellist { objectName: "Rival"; x: 560; y: 420; avatar: root.rivalAvatarIcon; name: root.rivalDisplayName; score: root.rivalScore; isWinner: !root.isUserWin; rise: root.rise; lift: root.winnerLift }
         Label { anchors.horizontalCenter: parent.horizontalCenter; y: 1040; term: "DuelEnd/Versus"; size: 96; rotation: -8; color: Theme.orange }
         Ribbon { id: ribbon; anchors.horizontalCenter: parent.horizontalCenter; y: 230; term: root.isUserWin ? "DuelEndWinText" : "DuelEndLoseText"; color: root.outcomeColor }
 

@@ -11,7 +11,9 @@ Item {
     required property bool isWinner
     // From 0 to 1.
     required property real rise
-    readonly property real lift: isWinner ? 170 * rise : 0
+    // The winner's full rise.
+    required property real lift
+    readonly property real raised: isWinner ? lift * rise : 0
     width: 420
     height: 760
 
@@ -19,7 +21,7 @@ Item {
 
     Slab {
         x: 30
-        y: 560 - root.lift
+        y: 560 - root.raised
         width: root.width - 2 * x
         height: root.height - y
         radius: 36
@@ -32,7 +34,7 @@ Item {
     Avatar {
         id: portrait
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 290 - root.lift
+        y: 290 - root.raised
         size: 250
         icon: root.avatar
         ring: root.isWinner ? Theme.token : Theme.quiet
@@ -41,7 +43,7 @@ Item {
     }
 
     Slab {
-        y: 520 - root.lift
+        y: 520 - root.raised
         width: root.width
         height: 84
         radius: 42

@@ -25,6 +25,8 @@ class DuelGameEndOverlay : public engine::Component {
   SHOWN(QString, earnedZintoWithScoreText)
   SHOWN(bool, showsButtons)
   SHOWN(bool, offersReplay)
+  // How far the winner's avatar rises above the other.
+  SHOWN(qreal, winnerLift, AvatarWinAnchorY - AvatarMainAnchorY)
   AUTHORED(QObject*, winnerRise)
   // The "x2" or "x0" that jumps onto the money, from the centre of its parent.
   AUTHORED(QQuickItem*, outcomeEffect)
@@ -34,6 +36,9 @@ class DuelGameEndOverlay : public engine::Component {
   AUTHORED(ui::Button*, returnHomePageButton)
 
  public:
+  static constexpr qreal AvatarWinAnchorY = 264;
+  static constexpr qreal AvatarMainAnchorY = 94;
+
   void Initialize(GameEndCanvas* gameEndCanvas);
   void ActivateCanvas(platform::Game* game, int newScore, bool isReset);
   void DeactivateCanvas() { SetActive(false); }

@@ -77,7 +77,7 @@ void FreeGameEndOverlay::CheckGameRewarding() {
   isZintoEarned = reward > 0;
   ladder->InitGameRewardingUi(game_, level, reward > 0);
   foundation::AnalyticsUtility::SendZintoReceivedEvent(foundation::ZintoReceiveType::GameEndLadder, reward);
-  CreditZinto(reward);
+  OnZintoEarned(reward);
 }
 
 engine::Task<> FreeGameEndOverlay::Present(float scoreReward) {

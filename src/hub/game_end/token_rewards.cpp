@@ -14,7 +14,7 @@ engine::Task<bool> CreditZinto(float amount, foundation::TransactionType reason)
 
 float ArrangeZintoEarningWithScore(const platform::Game* game, int score) {
   const float reward = platform::FreeToPlayManager::ReturnFreeGameZintoRewardWithScoreLimit(game, score);
-  CreditZinto(reward);
+  OnZintoEarned(reward);
   foundation::AnalyticsUtility::SendZintoReceivedEvent(foundation::ZintoReceiveType::GameEndFromScore, reward);
   return reward;
 }

@@ -13,6 +13,9 @@ namespace hub {
 engine::Task<bool> CreditZinto(float amount,
                                foundation::TransactionType reason = foundation::TransactionType::F2PReward);
 
+// What the end of a free game or a duel pays for the play itself.
+inline engine::Task<bool> OnZintoEarned(float amount) { return CreditZinto(amount); }
+
 // Credits and reports what the score of a free game or a duel earns, and gives the amount.
 float ArrangeZintoEarningWithScore(const platform::Game* game, int score);
 

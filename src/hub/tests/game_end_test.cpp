@@ -3,6 +3,7 @@
 #include "backend/sign_in/backend_manager.h"
 #include "engine/io/preferences.h"
 #include "engine/text/number_text.h"
+#include "hub/game_end/duel_game_end_overlay.h"
 #include "hub/game_end/game_end_canvas.h"
 #include "hub/tests/hub_journey.h"
 #include "platform/free_play/free_to_play_manager.h"
@@ -150,6 +151,12 @@ TEST_F(GameEnd, MoneyPaidDuringTheInterstitialIsNotCountedTwice) {
 }
 
 TEST_F(GameEnd, DuelDoublesTheMoneyOfAWinAndTakesThatOfALoss) {
+  // How far the user's side stands above the rival's, by their name plates.
+  const auto plateY = [&](const QString& side) {
+    return robot.Find(side + "/Name")->mapToItem(robot.Find(side), QPointF()).y();
+  };
+  const auto userLead = [&] { return plateY("Rival") - plateY("User"); };
+  constexpr qreal WINNER_RISE = DuelGameEndOverlay::AvatarWinAnchorY - DuelGameEndOverlay::AvatarMainAnchorY;
   StartOnGames();
   PlayFirstGame();
   robot.Tap("Card_tullik");
@@ -164,6 +171,7 @@ TEST_F(GameEnd, DuelDoublesTheMoneyOfAWinAndTakesThatOfALoss) {
   EXPECT_EQ(robot.TextOf("DuelEnd/Headline"), engine::terms::Text("DuelEndWinText"));
   EXPECT_EQ(robot.TextOf("Rival/Name"), "Tidewalker the B...");
   EXPECT_EQ(robot.TextOf("GameMoney/Amount"), engine::NumberText(2 * found));
+  EXPECT_DOUBLE_EQ(userLead(), WINNER_RISE);
   robot.Tap("DuelEnd/Home");
 
   // A later duel that is this short is always lost.
@@ -177,6 +185,7 @@ TEST_F(GameEnd, DuelDoublesTheMoneyOfAWinAndTakesThatOfALoss) {
   robot.Wait(1);
   robot.Screenshot("duel-lost-tr");
   EXPECT_EQ(robot.TextOf("GameMoney/Amount"), "0");
+  EXPECT_DOUBLE_EQ(userLead(), -WINNER_RISE);
   EXPECT_EQ(BackendManager::UserZintoBalance(), tokens + 10);
   robot.Tap("DuelEnd/DuelButton");
   robot.WaitUntilGone("DuelEnd");

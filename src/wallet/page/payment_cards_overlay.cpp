@@ -5,6 +5,7 @@
 #include "backend/providers/payment_methods_provider.h"
 #include "foundation/web_images/web_texture_loader.h"
 #include "ui/wait/wait_overlay.h"
+#include "wallet/page/platform_wallet_canvas.h"
 
 namespace wallet {
 
@@ -13,10 +14,12 @@ using backend::PaymentMethodsProvider;
 
 void PaymentCard::ActivateCard(const PaymentMethodResponse& method,
                                const engine::Callback<const PaymentMethodResponse&>& onCardClicked) {
+  paymentMethodResponse_ = method;
   paymentName = method.PaymentName;
   currencyName = method.CurrencyName;
   isPaymentLocked = !method.IsActive;
   if (method.IsActive) foundation::WebTextureLoader::SetAsync(logoIcon, method.IconImage());
+  setScale(1);
   OnClick.Replace(this, [method, onCardClicked] {
     if (method.IsActive) onCardClicked(method);
   });
@@ -30,6 +33,11 @@ void PaymentCard::Activate() {
 void PaymentCard::Deactivate() {
   isAvailable_ = true;
   SetActive(false);
+}
+
+void PaymentCardsOverlay::Initialize(PlatformWalletCanvas* canvas) {
+  platformWalletCanvas_ = canvas;
+  DeactivateOverlay();
 }
 
 void PaymentCardsOverlay::ActivateOverlay() {
@@ -52,7 +60,7 @@ void PaymentCardsOverlay::CheckPaymentRelatedData() {
   isLoading = true;
   isEmpty = false;
   poolController->RecycleType(PaymentCard::PaymentCardPoolName);
-  listedMethods_.clear();
+  paymentCardList_.clear();
   CreatePaymentCards();
   CheckForPlaid();
 }
@@ -63,12 +71,12 @@ engine::Routine PaymentCardsOverlay::CreatePaymentCards() {
     if (!method.IsActive || method.IsMediator) continue;
     if (auto* card = poolController->GetObject<PaymentCard>(PaymentCard::PaymentCardPoolName, paymentCardParentRect,
                                                             {paymentCardParentRect->width() / 2, 0})) {
-      listedMethods_.push_back(method);
+      paymentCardList_.push_back(card);
       card->ActivateCard(method,
                          {this, [this](const PaymentMethodResponse& clicked) { OnCardClicked.Raise(clicked); }});
     }
   }
-  isEmpty = listedMethods_.empty();
+  isEmpty = paymentCardList_.empty();
   isLoading = false;
   ui::Loading::LoadingCanvas::Deactivate();
 }

@@ -21,6 +21,8 @@ class PaymentCard : public ui::Button, public foundation::IPoolable {
 
   void ActivateCard(const backend::PaymentMethodResponse& method,
                     const engine::Callback<const backend::PaymentMethodResponse&>& onCardClicked);
+  // The method shown.
+  const backend::PaymentMethodResponse& Method() const { return paymentMethodResponse_; }
 
   bool Available() const override { return isAvailable_; }
   QString Name() const override { return PaymentCardPoolName; }
@@ -29,7 +31,10 @@ class PaymentCard : public ui::Button, public foundation::IPoolable {
 
  private:
   bool isAvailable_ = true;
+  backend::PaymentMethodResponse paymentMethodResponse_;
 };
+
+class PlatformWalletCanvas;
 
 // One card for each method that can be paid out to, and the way to link a bank.
 class PaymentCardsOverlay : public engine::Component {
@@ -54,10 +59,11 @@ class PaymentCardsOverlay : public engine::Component {
 
   engine::Event<const backend::PaymentMethodResponse&> OnCardClicked;
 
+  void Initialize(PlatformWalletCanvas* canvas);
   void ActivateOverlay();
   void DeactivateOverlay() { SetActive(false); }
-  // Those of the cards that were shown last.
-  const std::vector<backend::PaymentMethodResponse>& ListedMethods() const { return listedMethods_; }
+  // The cards shown last, in the order of the methods. They keep their methods after going back to the pool.
+  const std::vector<QPointer<PaymentCard>>& PaymentCardList() const { return paymentCardList_; }
 
  protected:
   void OnEnabled() override;
@@ -68,7 +74,8 @@ class PaymentCardsOverlay : public engine::Component {
   engine::Routine CreatePaymentCards();
   engine::Routine CheckForPlaid();
 
-  std::vector<backend::PaymentMethodResponse> listedMethods_;
+  QPointer<PlatformWalletCanvas> platformWalletCanvas_;
+  std::vector<QPointer<PaymentCard>> paymentCardList_;
 };
 
 }  // namespace wallet

@@ -33,7 +33,7 @@ std::optional<PaymentMethodResponse> PlatformWalletCanvas::ClickedPaymentMethodR
 
 void PlatformWalletCanvas::Initialize() {
   backend::FallbackPictures::SetWalletIcon("Wallet/art/bank.svg");
-  paymentCardsOverlay->DeactivateOverlay();
+  paymentCardsOverlay->Initialize(this);
   paymentCardsOverlay->OnCardClicked.Listen(this, &PlatformWalletCanvas::OnCardClicked);
   // A frame later, as the provider would fetch once more for a read that is made while it raises this.
   PaymentMethodsProvider::OnPaymentMethodsUpdated.Listen(this, [this] {
@@ -74,8 +74,8 @@ std::optional<PaymentMethodResponse> PlatformWalletCanvas::FirstPageMethod() con
     if (auto method = backend::FirstWith(paymentMethodResponses_, &PaymentMethodResponse::PaymentName, name))
       return method;
   }
-  for (const PaymentMethodResponse& method : paymentCardsOverlay->ListedMethods()) {
-    if (!preferred.contains(method.PaymentName)) return method;
+  for (const PaymentCard* card : paymentCardsOverlay->PaymentCardList()) {
+    if (card && !preferred.contains(card->Method().PaymentName)) return card->Method();
   }
   return std::nullopt;
 }

@@ -25,13 +25,13 @@ QString ActiveProductId(SubscriptionId id) {
   return IsActive(id) ? Status()->GetSubscription(id)->ProductId : QString();
 }
 
-QString LeftTimeText(SubscriptionId id) {
+QString LeftTimeText(SubscriptionId id, const char* dayTerm) {
   constexpr qint64 DAY = 24 * 60 * 60;
   const double left = Status() ? Status()->ReturnSubscriptionLeftTime(id) : 0;
   if (left <= 0) return {};
   const auto seconds = static_cast<qint64>(left);
   if (left <= DAY) return engine::HoursText(seconds);
-  return engine::Format("{0} {1}", seconds / DAY, engine::terms::Text("DailyRewardsDayText"));
+  return engine::Format("{0} {1}", seconds / DAY, engine::terms::Text(dayTerm));
 }
 
 }  // namespace wallet::subscriptions

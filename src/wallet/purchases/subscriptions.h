@@ -11,7 +11,7 @@ bool IsActive(SubscriptionId id);
 bool IsInfinite(SubscriptionId id);
 // Empty unless it is active.
 QString ActiveProductId(SubscriptionId id);
-// "3 Day" above 24 hours, else "05:03:09"; empty when no time is left.
-QString LeftTimeText(SubscriptionId id);
+// Whole days and the day word above 24 hours ("3 Day"), else "05:03:09"; empty when no time is left.
+QString LeftTimeText(SubscriptionId id, const char* dayTerm);
 
 }  // namespace wallet::subscriptions

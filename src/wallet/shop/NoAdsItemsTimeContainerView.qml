@@ -10,7 +10,7 @@ NoAdsItemsTimeContainer {
     objectName: "NoAdsTime"
     width: 300
     height: 76
-    opacity: isRunning ? 1 : 0.6
+    opacity: canvasAlpha
 
     Well { anchors.fill: parent }
 

@@ -68,12 +68,13 @@ ShopMultiplierItem {
                     y: 100
                     width: parent.width - 40
                     height: 60
+                    timeInfoKey: "Shop/MultiplierHours"
 
                     Label {
                         objectName: "Time"
                         anchors.fill: parent
-                        term: time.leftTime === "" ? "Shop/MultiplierHours" : "ShopPageMultiplierLeftTimeText"
-                        args: [time.leftTime || time.hours]
+                        term: time.leftTimeTerm
+                        args: [time.leftTimeValue]
                         size: 44
                         color: Theme.token
                     }

@@ -29,8 +29,16 @@ void MultiplierItemsTimeContainer::OnEnabled() {
 void MultiplierItemsTimeContainer::Refresh() {
   const auto* card = engine::FindAbove<IShopSwipeable>(this);
   const ShopTypeId* item = card ? IapManager::ReturnShopTypeId(card->ReturnProductId()) : nullptr;
-  hours = engine::NumberText(item ? item->ReturnItemDurationHours(ShopTransactionType::multiplier) : 0);
-  leftTime = isTimerActive_ ? subscriptions::LeftTimeText(SubscriptionId::Multiplier) : QString();
+  const QString left =
+      isTimerActive_ ? subscriptions::LeftTimeText(SubscriptionId::Multiplier, LeftDayLocalizedString) : QString();
+  // Without time left it reads as not running.
+  if (left.isEmpty()) {
+    leftTimeTerm = timeInfoKey;
+    leftTimeValue = engine::NumberText(item ? item->ReturnItemDurationHours(ShopTransactionType::multiplier) : 0);
+  } else {
+    leftTimeTerm = QString(LeftTimeKeyString);
+    leftTimeValue = left;
+  }
 }
 
 void NoAdsItemsTimeContainer::OnEnabled() {
@@ -41,7 +49,8 @@ void NoAdsItemsTimeContainer::OnEnabled() {
 
 void NoAdsItemsTimeContainer::Refresh() {
   isInfinite = subscriptions::IsInfinite(SubscriptionId::NoAds);
-  leftTime = *isInfinite ? QString() : subscriptions::LeftTimeText(SubscriptionId::NoAds);
+  leftTime = *isInfinite ? QString() : subscriptions::LeftTimeText(SubscriptionId::NoAds, LeftDayLocalizedString);
+  canvasAlpha = *isInfinite || !(*leftTime).isEmpty() ? CanvasActivatedAlpha : CanvasDeactivatedAlpha;
 }
 
 }  // namespace wallet

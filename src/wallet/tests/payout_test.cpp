@@ -108,6 +108,13 @@ TEST_F(Payout, AGuestGetsTheMoneyToTheExchange) {
   robot.WaitFor("Limit");
   robot.Wait(0.6f);
   EXPECT_TRUE(robot.TextOf("Limit").contains("$15"));
+  // The warning stands clear of the greyed button as it fades, rather than over its caption.
+  const auto sceneRect = [&](const char* name) {
+    const QQuickItem* item = robot.Find(name);
+    return item->mapRectToScene(item->boundingRect());
+  };
+  robot.Wait(0.3f);
+  EXPECT_FALSE(sceneRect("Limit").intersects(sceneRect("Transfer")));
   robot.Screenshot("payout_limit");
   robot.Wait(1);
   EXPECT_TRUE(robot.CanTap("Transfer"));

@@ -204,8 +204,10 @@ TEST_F(Shop, ANoAdsPackThatRunsOutTurnsItsReadoutOff) {
   OpenShop();
   Buy("small_size_noads/Buy");
   const auto isRunning = [&] { return robot.WaitFor("NoAdsTime")->property("isRunning").toBool(); };
+  const auto opacity = [&] { return robot.WaitFor("NoAdsTime")->opacity(); };
   robot.WaitUntil("the time left", isRunning);
   EXPECT_TRUE(robot.TextOf("NoAdsTime").startsWith("23:59:"));
+  EXPECT_DOUBLE_EQ(opacity(), 1);
 
   robot.Clock().Advance(24 * 3600 - 2);
   robot.Wait(1);
@@ -213,6 +215,7 @@ TEST_F(Shop, ANoAdsPackThatRunsOutTurnsItsReadoutOff) {
   robot.Wait(2);
   EXPECT_FALSE(isRunning());
   EXPECT_EQ(robot.TextOf("NoAdsTime"), engine::terms::Text("Shop/Off"));
+  EXPECT_DOUBLE_EQ(opacity(), 0.6);
 }
 
 TEST_F(Shop, ASwipeCutShortByAnotherTabLeavesTheArrowsWorking) {

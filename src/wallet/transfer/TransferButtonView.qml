@@ -4,19 +4,24 @@ import Zinto.Wallet
 
 TransferButton {
     id: root
-    implicitHeight: Theme.buttonHeight
+    // The warning has a row of its own below the button, so that it covers neither the button nor what follows.
+    implicitHeight: Theme.buttonHeight + Theme.gap + limit.height
     button: transfer
     limitWarning: warn
 
-    BusyButton { id: transfer; objectName: "Transfer"; anchors.fill: parent; term: "Wallet/Transfer"; isBusy: root.isLoading }
+    BusyButton { id: transfer; objectName: "Transfer"; width: parent.width; height: Theme.buttonHeight; term: "Wallet/Transfer"; isBusy: root.isLoading }
     Slab {
         id: limit
         objectName: "Limit"
-        anchors.fill: parent
+        y: Theme.buttonHeight + Theme.gap
+        width: parent.width
+        height: 88
+        radius: height / 2
+        lip: 6
         opacity: 0
         color: Theme.danger
 
-        Label { anchors.fill: parent; anchors.margins: 30; term: root.limitTerm; args: [root.minimum] }
+        Label { anchors.fill: parent; anchors.leftMargin: 30; anchors.rightMargin: 30; anchors.bottomMargin: 6; term: root.limitTerm; args: [root.minimum]; size: 42 }
     }
     ParallelAnimation {
         id: warn

@@ -34,6 +34,7 @@ void GameManager::Initialize() {
   ui.questionCanvas->OnCardClicked.Listen(this,
                                           [this](AnswerCard* card) { answerState.OnAnswerClicked(*card, false); });
   ui.boosterManager->OnBoosterClick.Listen(this, &GameManager::OnBoosterClicked);
+  ui.onboardingCanvas->Initialize(&ui);
 
   if (!tutorial::IsFirstPlay()) return InitializeLoadingState();
   ui.onboardingCanvas->OnOnboardingBgClicked.Listen(this, &GameManager::InitializeLoadingState);

@@ -3,6 +3,7 @@ import Zinto.Trivia
 import Zinto.Ui
 
 LoadingAnimation {
+    id: root
     visible: false
 
     component Ring: Rectangle {
@@ -14,24 +15,24 @@ LoadingAnimation {
         border.width: 14
         border.color: Theme.pink
     }
-    component FadeIn: NumberAnimation { property: "opacity"; to: 1; duration: 360; easing.type: Easing.OutCubic }
-    component FadeOut: NumberAnimation { property: "opacity"; to: 0; duration: 360; easing.type: Easing.InCubic }
+    component FadeIn: NumberAnimation { property: "opacity"; to: 1; duration: root.loadingFadeTime; easing.type: root.loadingFadeInEase }
+    component FadeOut: NumberAnimation { property: "opacity"; to: 0; duration: root.loadingFadeTime; easing.type: root.loadingFadeOutEase }
 
     pulse: SequentialAnimation {
         loops: Animation.Infinite
-        PropertyAction { targets: [small, medium, big]; property: "opacity"; value: 0 }
-        FadeIn { target: small }
-        FadeIn { target: medium }
-        FadeIn { target: big }
+        PropertyAction { targets: [smallCircleRenderer, mediumCircleRenderer, bigCircleRenderer]; property: "opacity"; value: 0 }
+        FadeIn { target: smallCircleRenderer }
+        FadeIn { target: mediumCircleRenderer }
+        FadeIn { target: bigCircleRenderer }
         PauseAnimation { duration: 300 }
-        FadeOut { target: big }
-        FadeOut { target: medium }
-        FadeOut { target: small }
+        FadeOut { target: bigCircleRenderer }
+        FadeOut { target: mediumCircleRenderer }
+        FadeOut { target: smallCircleRenderer }
         PauseAnimation { duration: 300 }
     }
-    fadeOut: FadeOut { targets: [small, medium, big] }
+    fadeOut: FadeOut { targets: [smallCircleRenderer, mediumCircleRenderer, bigCircleRenderer] }
 
-    Ring { id: small; width: 90 }
-    Ring { id: medium; width: 180 }
-    Ring { id: big; width: 270 }
+    Ring { id: smallCircleRenderer; width: 90 }
+    Ring { id: mediumCircleRenderer; width: 180 }
+    Ring { id: bigCircleRenderer; width: 270 }
 }

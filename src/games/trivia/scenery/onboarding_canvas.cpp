@@ -2,8 +2,11 @@
 
 #include "engine/tween/tweens.h"
 #include "games/trivia/flow/tutorial.h"
+#include "games/trivia/flow/ui_manager.h"
 
 namespace trivia {
+
+void OnboardingCanvas::Initialize(UiManager* uiManager) { uiManager_ = uiManager; }
 
 void OnboardingCanvas::OnStarted() {
   timeForScale *= waitingTime;

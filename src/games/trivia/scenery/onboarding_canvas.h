@@ -4,6 +4,8 @@
 
 namespace trivia {
 
+class UiManager;
+
 // The welcome of the first play.
 class OnboardingCanvas : public engine::Component {
   Q_OBJECT
@@ -18,6 +20,7 @@ class OnboardingCanvas : public engine::Component {
  public:
   engine::Event<> OnOnboardingBgClicked;
 
+  void Initialize(UiManager* uiManager);
   void DeactivateCanvas() { SetActive(false); }
 
  protected:
@@ -29,6 +32,8 @@ class OnboardingCanvas : public engine::Component {
     DeactivateCanvas();
     OnOnboardingBgClicked.Raise();
   }
+
+  QPointer<UiManager> uiManager_;
 };
 
 }  // namespace trivia
