@@ -20,6 +20,7 @@ constexpr char LEADERBOARD_NAME[] = "jackpot";
 constexpr float SCORE_PER_DOLLAR = 1000;
 constexpr int BALL_COLOURS = 5;
 constexpr float INFO_FADE_SECONDS = 0.3f;
+constexpr float SPIN_FADE_SECONDS = 0.2f;
 
 }  // namespace
 
@@ -51,13 +52,12 @@ void JackpotLeaderboardPage::DeactivatePage() {
 }
 
 void JackpotLeaderboardPage::SpinRights() {
-  constexpr float FADE_SECONDS = 0.2f;
   const int tickets = Wallet().JackPotDrawAmount;
   spinButton->setVisible(true);
   spinRightsText = "x" + QString::number(tickets);
   spinButton->SetInteractable(tickets > 0);
-  engine::tween::To(this, spinImageOpacity, 1, FADE_SECONDS);
-  engine::tween::To(this, spinTextOpacity, tickets > 0 ? 1 : 0.5f, FADE_SECONDS);
+  engine::tween::To(this, spinImageOpacity, 1, SPIN_FADE_SECONDS);
+  engine::tween::To(this, spinTextOpacity, tickets > 0 ? 1 : 0.5f, SPIN_FADE_SECONDS);
 }
 
 engine::Routine JackpotLeaderboardPage::CheckDrawOnBoarding() {
@@ -111,7 +111,7 @@ JackpotLeaderboardElement ConfigureCell(int index, const backend::LeaderboardRes
 engine::Task<> JackpotLeaderboardPage::OpenInfoPage() {
   if (!OnBoarding::IsOnBoardingClickAvailable()) co_return;
   PlatformManager::SetEventSystem(false);
-  spinImageOpacity = 0;
+  engine::tween::To(this, spinImageOpacity, 0, SPIN_FADE_SECONDS);
   spinButton->setVisible(false);
   infoPage->setVisible(true);
   if (!jackpotBalls_ && !*isLoadingBalls) FetchBalls();
@@ -140,7 +140,14 @@ engine::Task<> JackpotLeaderboardPage::FetchBalls() {
 void JackpotLeaderboardPage::BindBallsData() {
   for (const backend::JackpotBall& ball : *jackpotBalls_) {
     const int type = static_cast<int>(ball.BallType);
-    if (type >= 0 && type < balls_.Count()) balls_.Set(type, PrizeOf(ball));
+    if (type < 0 || type >= balls_.Count()) continue;
+    BallPrize prize = PrizeOf(ball);
+    // A prize in another currency keeps the icon that its row had.
+    if (!SetRewardIcon(ball.Reward, ball.RewardType)) {
+      prize.currency = balls_.Rows()[type].currency;
+      prize.grade = balls_.Rows()[type].grade;
+    }
+    balls_.Set(type, std::move(prize));
   }
 }
 

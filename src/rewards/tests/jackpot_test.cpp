@@ -115,6 +115,33 @@ TEST(Jackpot, AFreeGameTaskOpensItsCardAndPaysTicketsThatAnAdDoubles) {
   EXPECT_EQ(robot.TextOf("DrawPage/Tickets"), "x4");
 }
 
+BallPrize BallRow(robot::Robot& robot, int type) {
+  const auto* balls = robot.Find("DrawPage")->property("balls").value<engine::RowModel*>();
+  return balls->data(balls->index(type), Qt::UserRole).value<BallPrize>();
+}
+
+// The table is asked for once; a prize in a currency that is neither money nor tokens keeps its row's icon.
+TEST(Jackpot, TheBallTableIsFetchedOnceAndAnOddCurrencyKeepsItsIcon) {
+  robot::Robot robot;
+  robot.Server().EditSeed("jackpot_balls", [](nlohmann::json& balls) { balls[4]["reward_type"] = 3; });
+  robot.StartAsVeteran();
+  JackpotManager::Instance()->ActivateCanvas();
+  robot.Tap("Jackpot/DrawTab");
+  robot.Server().ClearRequests();
+  for (int opening = 0; opening < 2; ++opening) {
+    robot.Tap("DrawPage/Info");
+    robot.Wait(1);
+    if (opening == 0) robot.Screenshot("jackpot_balls_odd_currency");
+    robot.Tap("CloseInfo");
+    robot.Wait(1);
+  }
+  EXPECT_EQ(robot.Server().Requests("jackpot/data").size(), 1u);
+  EXPECT_EQ(BallRow(robot, 0).currency, "token");
+  EXPECT_EQ(BallRow(robot, 3).currency, "money");
+  EXPECT_EQ(BallRow(robot, 4).currency, "");
+  EXPECT_FALSE(BallRow(robot, 4).rewardText.isEmpty());
+}
+
 void SeedMoneyBall(robot::Robot& robot) {
   robot.Server().EditSeed("jackpot_balls", [](nlohmann::json& balls) {
     for (nlohmann::json& ball : balls) ball["ball_pull_rate"] = ball["id"] == 2 ? 1.0 : 0.0;

@@ -19,7 +19,7 @@ void BoosterEffect::OnCreated() {
   creationScale_ = scale();
 }
 
-engine::Routine ShieldBoosterController::Spawn(float riseTime, engine::Callback<> onComplete) {
+engine::Routine ShieldBoosterController::Spawn(engine::Callback<> onComplete) {
   if (!pools) co_return;
   const QPointF start = pools->Place(QVector2D(defaultPosition));
   const QPointF bend = pools->Place(

@@ -2,6 +2,7 @@
 
 #include "engine/core/callback.h"
 #include "foundation/pools/pool_object.h"
+#include "games/ball/rules/pitch.h"
 
 namespace ball {
 
@@ -29,10 +30,11 @@ class ShieldBoosterController : public ball::BoosterEffect {
   TUNED(QPointF, defaultPosition)  // on the world
   TUNED(qreal, scaleAmount, 1)
   TUNED(float, scaleUpTime, 0.5f)
+  // As long as the pitch waits before its lightning, which goes out without a screen too.
+  TUNED(float, riseTime, Pitch::SHIELD_RISE_TIME)
 
  public:
-  // The rise takes as long as the pitch waits before its lightning.
-  engine::Routine Spawn(float riseTime, engine::Callback<> onComplete);
+  engine::Routine Spawn(engine::Callback<> onComplete);
 };
 
 // The small shield on each bumper or portal that the lightning switches on again.

@@ -80,8 +80,7 @@ void PitchScene::Play(Effect effect, QVector2D at) {
     return;
   }
   if (effect == Effect::ShieldBooster) {
-    if (ShieldBoosterController* shield = pools->PullAt(pools->ShieldBoosterSpawnPool(), Place(at)))
-      shield->Spawn(Pitch::SHIELD_RISE_TIME, {});
+    if (ShieldBoosterController* shield = pools->PullAt(pools->ShieldBoosterSpawnPool(), Place(at))) shield->Spawn({});
     return;
   }
   if (PoolManager::EffectPool* pool = pools->PoolOf(effect)) {

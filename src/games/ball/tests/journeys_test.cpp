@@ -221,8 +221,10 @@ TEST_F(BallJourney, EachBoosterTakesItsFeeAndDoesItsWork) {
   EXPECT_EQ(Table().BoosterBalls().size() + Table().allyGoalCount, 8u);
   robot.Screenshot("ball-extra-balls");
   robot.Tap("Booster1");
+  robot.Wait(0.5f);
+  robot.Screenshot("ball-shield-rise");
   // The big shield bursts where it lands, from a pool that makes none in advance.
-  robot.Wait(1);
+  robot.Wait(0.5f);
   const auto bursts = robot.FindAll("BigLightning");
   ASSERT_EQ(bursts.size(), 1u);
   EXPECT_TRUE(bursts.front()->property("isPlaying").toBool());

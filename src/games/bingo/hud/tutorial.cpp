@@ -36,6 +36,10 @@ engine::Routine Tutorial::TeachClaim() {
   if (!co_await ActivateTutorialPanel(3,
                                       {.term = tutorial_2_LocalizationKey, .target = bingoButton, .showsHand = false}))
     co_return;
+  BingoActivateForTutorial();
+}
+
+void Tutorial::BingoActivateForTutorial() {
   game->CalculateBingoScore();
   game->SetFirstTutorialDone();
   AnalyticsManager::SendGameTutorialStepEvent(3);

@@ -35,6 +35,8 @@ class Tutorial : public engine::Component {
   // Over when the panel has closed; false when the round ended instead.
   engine::Task<bool> ActivateTutorialPanel(int index, platform::TutorialGuide::Step step);
   void CloseTutorial();
+  // The claim that the third panel's close makes: the money line, and the lesson stored as done.
+  void BingoActivateForTutorial();
 
   bool isFirstBingoActive_ = true;
 };

@@ -12,7 +12,8 @@ Item {
     property real glow
     property color glowColor
     property real frost: isFinished ? 1 : 0
-    readonly property color ink: Qt.tint("#4a2508", Qt.rgba(0.18, 0.31, 0.33, frost))
+    // A finished board's letters go see-through, to 172/255.
+    readonly property color ink: Qt.alpha(Qt.tint("#4a2508", Qt.rgba(45 / 255, 78 / 255, 84 / 255, frost)), 1 - frost * (1 - 172 / 255))
     // A letter that reached us garbled wears the plain S with a mark, as no word list spells it.
     readonly property bool hasExtraDot: letter === "\uFFFD"
 
@@ -33,7 +34,7 @@ Item {
         border.width: root.isFinished ? 0 : 9
         border.color: root.glowColor
         // Lighter on a joker, whose star is its face.
-        opacity: root.isFinished ? root.frost * 0.94 : root.glow * (root.isJoker ? 0.5 : 1)
+        opacity: root.isFinished ? root.frost * 239 / 255 : root.glow * (root.isJoker ? 0.5 : 1)
     }
     Label { x: 4; width: 88; height: 88; visible: !root.isJoker; text: root.hasExtraDot ? "S" : root.letter; size: 68; color: root.ink }
     Rectangle { x: 42; y: 80; width: 12; height: 12; radius: 6; visible: root.hasExtraDot && !root.isJoker; color: root.ink }
