@@ -44,8 +44,8 @@ WordSearch {
             height: 1490
 
             CharacterView { id: owl; objectName: "Owl"; x: (table.width - width) / 2; y: 6 }
-            WordPanelView { id: firstWord; x: 30; y: 96; isOpen: screen.isOpen }
-            WordPanelView { id: secondWord; x: table.width - width - 30; y: 96; isOpen: screen.isOpen }
+            WordPanelView { id: firstWord; x: 30; y: 96; isOpen: screen.isOpen; foldSeconds: screen.wordFoldSeconds }
+            WordPanelView { id: secondWord; x: table.width - width - 30; y: 96; isOpen: screen.isOpen; foldSeconds: screen.wordFoldSeconds }
 
             Slab {
                 id: frame

@@ -23,9 +23,9 @@ void Board::LoadGame(bool isNewGame) {
     isGameOn = false;
     scoresInFlight_.clear();
     prepareState_.ForgetWords();
-    ui.gameCanvas->setVisible(true);
+    ui.LoadNewGame();
     ui.CloseTopObjects(0);
-    ui.isOpen = false;
+    ui.CloseWordObjects();
     ResetVariables();
     SetSessionNumber(1);
   }
@@ -56,7 +56,7 @@ void Board::ResetStreak(bool isNewGame) {
     return;
   }
   tally.maxStreakCount = 1;
-  ui.gameCanvas->streak = 1;
+  ui.gameCanvas->OnStreakChanged(1);
 }
 
 void Board::OnTimeIsUp() {
@@ -125,6 +125,7 @@ engine::Task<> Board::WordFoundTileTextAnimation(Run tiles, float scoreIncrease)
 void Board::LandScore(const Flight& flight) {
   ui.AnimationScoreIncrease(flight.points);
   IncreaseScore(flight.points);
+  isTextAnimationCompleted = true;
 }
 
 void Board::IncreaseScore(float scoreIncrease) {

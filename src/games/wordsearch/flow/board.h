@@ -43,7 +43,8 @@ class Board : public QObject {
   StreakScoreDifficulty difficulty;
   OnBoardingState step = OnBoardingState::None;  // what this board began as
   SessionState sessionState = SessionState::End;
-  bool isGameOn = false;  // the game clock runs and input is accepted
+  bool isGameOn = false;                  // the game clock runs and input is accepted
+  bool isTextAnimationCompleted = false;  // a found word's points have landed on this board
 
   engine::Event<float> OnScoreChanged;
   engine::Event<> OnGameEndAction;

@@ -25,7 +25,21 @@ void UiManager::ShowWords(const Layout& layout) {
   for (const Session& session : layout.sessionList) {
     if (session.IsWanted()) PanelOf(layout, session).SetSession(session.word);
   }
+}
+
+void UiManager::CloseWordObjects() {
+  wordFoldSeconds = 0;
+  isOpen = false;
+}
+
+void UiManager::WordObjectsOpenAnimation(float boardActivationTime) {
+  wordFoldSeconds = boardActivationTime * 0.5f;
   isOpen = true;
+}
+
+void UiManager::WordObjectsCloseAnimation(float boardActivationTime) {
+  wordFoldSeconds = boardActivationTime * 0.5f;
+  isOpen = false;
 }
 
 void UiManager::SetGameTime(int seconds) {

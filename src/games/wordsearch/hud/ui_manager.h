@@ -18,7 +18,8 @@ class UiManager : public engine::Component {
   QML_NAMED_ELEMENT(WordSearchUi)
   SHOWN(QString, gameTime)
   SHOWN(bool, isUrgent)
-  SHOWN(bool, isOpen)  // the top row and the word panels
+  SHOWN(bool, isOpen)  // the word panels
+  SHOWN(float, wordFoldSeconds)
   SHOWN(QString, successKey)
   SHOWN(engine::RowModel*, lights, &lights_)          // where each light that is flying to the score set out
   SHOWN(engine::RowModel*, moneyTexts, &moneyTexts_)  // the points that are rising from the score
@@ -47,7 +48,12 @@ class UiManager : public engine::Component {
 
  public:
   WordPanel& PanelOf(const Layout& layout, const Session& session) const;
+  void LoadNewGame() { gameCanvas->OnGameStart(); }
   void ShowWords(const Layout& layout);
+  // At once.
+  void CloseWordObjects();
+  void WordObjectsOpenAnimation(float boardActivationTime);
+  void WordObjectsCloseAnimation(float boardActivationTime);
   void SetGameTime(int seconds);
   void SetSessionTimeRate(float leftSessionTimeRate) { gameCanvas->OnSessionTimeRateUpdated(leftSessionTimeRate); }
   void ShowSuccessRibbon();

@@ -228,6 +228,20 @@ TEST_F(Lexova, PointsStillFlyingWhenAGameEndsStayInThatGame) {
   EXPECT_EQ(points(), 40);
 }
 
+// Once points have landed on a board, its last word ends it at once.
+TEST_F(Lexova, ALastWordEndsItsBoardAtOnceOnceEarlierPointsHaveLanded) {
+  Open();
+  bot.FindWord();
+  robot.Wait(1);
+  const QLineF last = bot.Locate(bot.WantedWord());
+  ASSERT_FALSE(last.isNull());
+  robot.Press(last.p1());
+  robot.MoveTo(last.p2());
+  robot.Step(2);
+  EXPECT_EQ(Streak(), "x2");
+  robot.Release();
+}
+
 TEST_F(Lexova, WithoutBoosterFeesTheSecondGameSkipsItsLessons) {
   robot.StartAsVeteran(1);
   robot.Server().Force("GET booster/data", server::Fault::CutOff(), server::LocalServer::ALWAYS);
