@@ -110,16 +110,17 @@ void Board::OnPlatformResumed(float secondsAway) {
   if (step != OnBoardingState::Mechanic) tally.gameDurationTimer += secondsAway;
 }
 
-engine::Task<> Board::WordFoundTileTextAnimation(Run tiles, float scoreIncrease) {
+void Board::WordFoundTileTextAnimation(const Run& tiles, float scoreIncrease) {
   const int id = ++lastFlightId_;
   scoresInFlight_.push_back({id, scoreIncrease});
-  co_await ui.FlyLights(tiles);
-  // Landed already at the game's end, or dropped by a new game.
-  const auto flight = std::ranges::find(scoresInFlight_, id, &Flight::id);
-  if (flight == scoresInFlight_.end()) co_return;
-  const Flight landing = *flight;
-  scoresInFlight_.erase(flight);
-  LandScore(landing);
+  ui.FlyLights(tiles, {this, [this, id] {
+                         // Landed already at the game's end, or dropped by a new game.
+                         const auto flight = std::ranges::find(scoresInFlight_, id, &Flight::id);
+                         if (flight == scoresInFlight_.end()) return;
+                         const Flight landing = *flight;
+                         scoresInFlight_.erase(flight);
+                         LandScore(landing);
+                       }});
 }
 
 void Board::LandScore(const Flight& flight) {

@@ -26,7 +26,7 @@ class Board : public QObject {
   void OnSessionEnded();
   void OnPlatformResumed(float secondsAway);
   // The points count when their lights have reached the score, or when the game ends.
-  engine::Task<> WordFoundTileTextAnimation(Run tiles, float scoreIncrease);
+  void WordFoundTileTextAnimation(const Run& tiles, float scoreIncrease);
   // A lost board's noises and face.
   void OnTimeIsUp();
   void IncreaseStreak();

@@ -85,7 +85,7 @@ void GameState::OnStateEnd() {
   ResetTileInputs();
   tutorial_.Close();
   board_.ui.gameCanvas->Calm();
-  board_.ui.grid->ClearHighlights();
+  board_.ui.effectPool->RecycleType(LetterHighlightEffectController::POOL_NAME);
   board_.OnSessionEnded();
 }
 
@@ -235,7 +235,13 @@ void GameState::BoosterRotateSomeTilesThatDontIncludeWord() {
 
 void GameState::OnHighlightTargetWordBoosterUsed() {
   if (const Session* session = board_.layout.FirstWanted()) {
-    for (float order = 0; const int tile : session->wordTiles) board_.ui.grid->At(tile).Highlight(order++ * 0.075f);
+    for (float order = 0; const int index : session->wordTiles) {
+      Tile& tile = board_.ui.grid->At(index);
+      auto* effect = board_.ui.effectPool->GetObject<LetterHighlightEffectController>(
+          LetterHighlightEffectController::POOL_NAME, &tile);
+      if (effect) tile.Highlight(*effect, order * 0.075f);
+      ++order;
+    }
   }
   OnBoosterEffectCompletedAction(3);
 }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/scene/list_model.h"
+#include "foundation/pools/pool_controller.h"
 #include "games/wordsearch/boosters/booster_manager.h"
 #include "games/wordsearch/grid/tile_grid.h"
 #include "games/wordsearch/hud/character.h"
@@ -21,9 +21,7 @@ class UiManager : public engine::Component {
   SHOWN(bool, isOpen)  // the word panels
   SHOWN(float, wordFoldSeconds)
   SHOWN(QString, successKey)
-  SHOWN(engine::RowModel*, lights, &lights_)          // where each light that is flying to the score set out
-  SHOWN(engine::RowModel*, moneyTexts, &moneyTexts_)  // the points that are rising from the score
-  SHOWN(qreal, topScale)                              // the top row folds away sideways
+  SHOWN(qreal, topScale)  // the top row folds away sideways
   AUTHORED(QStringList, successKeys)
   AUTHORED(wordsearch::TileGrid*, grid)
   AUTHORED(wordsearch::GameCanvas*, gameCanvas)
@@ -38,6 +36,8 @@ class UiManager : public engine::Component {
   TUNED(QPointF, tutorialHandOffset)
   AUTHORED(ui::Button*, settingsButton)
   AUTHORED(QQuickItem*, scoreHolder)
+  AUTHORED(foundation::PoolController*, effectPool)
+  AUTHORED(QQuickItem*, lightLayer)  // above the top row, where the lights fly
   AUTHORED(QQuickItem*, camera)
   AUTHORED(QObject*, successRibbon)
   AUTHORED(QObject*, endScreen)
@@ -57,16 +57,14 @@ class UiManager : public engine::Component {
   void SetGameTime(int seconds);
   void SetSessionTimeRate(float leftSessionTimeRate) { gameCanvas->OnSessionTimeRateUpdated(leftSessionTimeRate); }
   void ShowSuccessRibbon();
-  // Over when the lights have reached the score.
-  engine::Task<> FlyLights(Run tiles);
+  // A light from each tile to the score; the last to arrive calls back.
+  void FlyLights(const Run& tiles, const engine::Callback<>& onArrived);
   void AnimationScoreIncrease(float score);
   // At once with no time.
   void CloseTopObjects(float scaleTime);
   void ActivateTopUiObjects(float boardActivationTime);
 
  private:
-  engine::ListModel<QPointF> lights_;
-  engine::ListModel<QString> moneyTexts_;
   engine::Tween topFold_;
 };
 

@@ -228,8 +228,8 @@ TEST_F(Lexova, PointsStillFlyingWhenAGameEndsStayInThatGame) {
   EXPECT_EQ(points(), 40);
 }
 
-// Once points have landed on a board, its last word ends it at once.
-TEST_F(Lexova, ALastWordEndsItsBoardAtOnceOnceEarlierPointsHaveLanded) {
+// Once points have landed on a board, its last word ends it at once; the lights and points go back to their pools.
+TEST_F(Lexova, ALastWordEndsItsBoardAtOnceAndTheEffectsAreUsedAgain) {
   Open();
   bot.FindWord();
   robot.Wait(1);
@@ -240,6 +240,17 @@ TEST_F(Lexova, ALastWordEndsItsBoardAtOnceOnceEarlierPointsHaveLanded) {
   robot.Step(2);
   EXPECT_EQ(Streak(), "x2");
   robot.Release();
+  bot.WinBoard();
+  robot.Wait(1);
+
+  auto* game = qobject_cast<WordSearch*>(robot.Find("WordSearch"));
+  ASSERT_TRUE(game);
+  const foundation::PoolController& pools = *game->uiManager->effectPool;
+  for (const auto& [pool, made] : {std::pair{"LightParticleController", 12u}, {"MoneyIncreaseText", 2u}}) {
+    const auto effects = pools.GetPoolableData(pool)->Objects();
+    EXPECT_EQ(effects.size(), made) << pool;
+    EXPECT_TRUE(std::ranges::all_of(effects, &foundation::IPoolable::Available)) << pool;
+  }
 }
 
 TEST_F(Lexova, WithoutBoosterFeesTheSecondGameSkipsItsLessons) {
