@@ -12,8 +12,8 @@ namespace {
 
 constexpr float BAR_EASING = 11;
 
-void Silence(std::optional<audio::SoundOperation>& sound) {
-  if (sound) sound->Stop();
+void Silence(std::optional<audio::SoundOperation>& sound, bool notify) {
+  if (sound) sound->Stop(notify);
   sound.reset();
 }
 
@@ -46,7 +46,7 @@ void GameCanvas::ActivationOfTimeSmokeParticle(bool isActive) {
   if (isActive) {
     steam_ = audio::Sound("Wordsearch/steam").Play().SetLoop(audio::LOOP_FOREVER);
   } else {
-    Silence(steam_);
+    Silence(steam_, false);
   }
 }
 
@@ -57,7 +57,7 @@ void GameCanvas::WarnOfLowTime() {
 
 void GameCanvas::Calm() {
   SetTimeSmokeParticle(0);
-  Silence(ticking_);
+  Silence(ticking_, true);
   StopBarShaking();
 }
 
