@@ -1,4 +1,5 @@
 import QtQuick
+import Zinto.Foundation
 import Zinto.Platform
 import Zinto.Ui
 import Zinto.Wordsearch
@@ -27,6 +28,8 @@ WordSearch {
         tutorialHand: hand
         settingsButton: hud.pauseButton
         scoreHolder: hud.scoreStat
+        effectPool: effects
+        lightLayer: lightLayer
         camera: table
         successRibbon: ribbon.animation
         endScreen: endPanel.animation
@@ -44,8 +47,8 @@ WordSearch {
             height: 1490
 
             CharacterView { id: owl; objectName: "Owl"; x: (table.width - width) / 2; y: 6 }
-            WordPanelView { id: firstWord; x: 30; y: 96; isOpen: screen.isOpen }
-            WordPanelView { id: secondWord; x: table.width - width - 30; y: 96; isOpen: screen.isOpen }
+            WordPanelView { id: firstWord; x: 30; y: 96; isOpen: screen.isOpen; foldSeconds: screen.wordFoldSeconds }
+            WordPanelView { id: secondWord; x: table.width - width - 30; y: 96; isOpen: screen.isOpen; foldSeconds: screen.wordFoldSeconds }
 
             Slab {
                 id: frame
@@ -89,47 +92,14 @@ WordSearch {
             transform: Scale { origin.x: hud.width / 2; xScale: screen.topScale }
         }
 
-        Repeater {
-            model: screen.lights
+        Item { id: lightLayer; anchors.fill: parent }
 
-            Item {
-                id: light
-                required property var row
-                property real along
+        PoolController {
+            id: effects
 
-                x: row.x + (hud.scoreStat.x + hud.scoreStat.width / 2 - row.x) * along
-                y: row.y + (hud.scoreStat.y + hud.scoreStat.height / 2 - row.y) * along
-
-                NumberAnimation on along { from: 0; to: 1; duration: 750; easing.type: Easing.OutQuad }
-                Glow { anchors.centerIn: parent; size: 170 }
-                Icon { anchors.centerIn: parent; size: 64; rotation: light.along * 270; shape: "qrc:/qt/qml/Zinto/Ui/art/sparkle.svg" }
-            }
-        }
-
-        Repeater {
-            model: screen.moneyTexts
-
-            Item {
-                id: money
-                required property var row
-                property real rise
-
-                x: hud.scoreStat.x + hud.scoreStat.width / 2 - 21
-                y: hud.scoreStat.y + hud.scoreStat.height / 2 + 134 - rise
-                scale: 0
-
-                Label { objectName: "MoneyText"; x: -width / 2; y: -height / 2; text: money.row; size: 88; color: Theme.token; style: Text.Outline; styleColor: Theme.ink }
-
-                ParallelAnimation {
-                    running: true
-                    NumberAnimation { target: money; property: "rise"; to: 12; duration: 300; easing.type: Easing.OutCubic }
-                    NumberAnimation { target: money; property: "scale"; to: 1; duration: 350; easing.type: Easing.OutQuart }
-                    SequentialAnimation {
-                        PauseAnimation { duration: 350 }
-                        NumberAnimation { target: money; property: "opacity"; to: 0; duration: 250; easing.type: Easing.InCubic }
-                    }
-                }
-            }
+            PoolableData { name: "LightParticleController"; initialCount: 12; source: LightParticleView {} }
+            PoolableData { name: "MoneyIncreaseText"; initialCount: 2; source: MoneyIncreaseTextView {} }
+            PoolableData { name: "LetterHighlightEffect"; initialCount: 6; source: LetterHighlightView {} }
         }
         Ribbon { id: endPanel; objectName: "EndScreen"; anchors.centerIn: parent; height: 300; color: "#a5672f"; term: "LXGameOverText"; stay: 2000 }
         // The rules decide what a lesson accepts, so that pausing always works.

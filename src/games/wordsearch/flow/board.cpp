@@ -23,9 +23,9 @@ void Board::LoadGame(bool isNewGame) {
     isGameOn = false;
     scoresInFlight_.clear();
     prepareState_.ForgetWords();
-    ui.gameCanvas->setVisible(true);
+    ui.LoadNewGame();
     ui.CloseTopObjects(0);
-    ui.isOpen = false;
+    ui.CloseWordObjects();
     ResetVariables();
     SetSessionNumber(1);
   }
@@ -56,7 +56,7 @@ void Board::ResetStreak(bool isNewGame) {
     return;
   }
   tally.maxStreakCount = 1;
-  ui.gameCanvas->streak = 1;
+  ui.gameCanvas->OnStreakChanged(1);
 }
 
 void Board::OnTimeIsUp() {
@@ -110,21 +110,23 @@ void Board::OnPlatformResumed(float secondsAway) {
   if (step != OnBoardingState::Mechanic) tally.gameDurationTimer += secondsAway;
 }
 
-engine::Task<> Board::WordFoundTileTextAnimation(Run tiles, float scoreIncrease) {
+void Board::WordFoundTileTextAnimation(const Run& tiles, float scoreIncrease) {
   const int id = ++lastFlightId_;
   scoresInFlight_.push_back({id, scoreIncrease});
-  co_await ui.FlyLights(tiles);
-  // Landed already at the game's end, or dropped by a new game.
-  const auto flight = std::ranges::find(scoresInFlight_, id, &Flight::id);
-  if (flight == scoresInFlight_.end()) co_return;
-  const Flight landing = *flight;
-  scoresInFlight_.erase(flight);
-  LandScore(landing);
+  ui.FlyLights(tiles, {this, [this, id] {
+                         // Landed already at the game's end, or dropped by a new game.
+                         const auto flight = std::ranges::find(scoresInFlight_, id, &Flight::id);
+                         if (flight == scoresInFlight_.end()) return;
+                         const Flight landing = *flight;
+                         scoresInFlight_.erase(flight);
+                         LandScore(landing);
+                       }});
 }
 
 void Board::LandScore(const Flight& flight) {
   ui.AnimationScoreIncrease(flight.points);
   IncreaseScore(flight.points);
+  isTextAnimationCompleted = true;
 }
 
 void Board::IncreaseScore(float scoreIncrease) {

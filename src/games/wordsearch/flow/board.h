@@ -26,7 +26,7 @@ class Board : public QObject {
   void OnSessionEnded();
   void OnPlatformResumed(float secondsAway);
   // The points count when their lights have reached the score, or when the game ends.
-  engine::Task<> WordFoundTileTextAnimation(Run tiles, float scoreIncrease);
+  void WordFoundTileTextAnimation(const Run& tiles, float scoreIncrease);
   // A lost board's noises and face.
   void OnTimeIsUp();
   void IncreaseStreak();
@@ -43,7 +43,8 @@ class Board : public QObject {
   StreakScoreDifficulty difficulty;
   OnBoardingState step = OnBoardingState::None;  // what this board began as
   SessionState sessionState = SessionState::End;
-  bool isGameOn = false;  // the game clock runs and input is accepted
+  bool isGameOn = false;                  // the game clock runs and input is accepted
+  bool isTextAnimationCompleted = false;  // a found word's points have landed on this board
 
   engine::Event<float> OnScoreChanged;
   engine::Event<> OnGameEndAction;

@@ -42,17 +42,23 @@ engine::Routine GameState::OnStateStart() {
   if (TaughtTier(board_.step) != 0) co_await engine::Until([&ui] { return !ui.boosterManager->AreFeesPending(); });
 
   tutorial_.Begin();
-  ui.boosterManager->ActivateCheckBoosters();
   if (!tutorial_.IsActive() && Chance(0.2f)) {
     engine::DelayedCall(this, PlayRandom().Float(1, 5), [] { audio::Sound("Wordsearch/creak").Play(); });
   }
+  ui.boosterManager->ActivateCheckBoosters();
+  board_.isTextAnimationCompleted = false;
   co_await engine::Seconds(board_.data.boardActivationTime);
   ui.character->SetCharacterAnimation(Mood::Idle);
 }
 
 void GameState::OnStateUpdate() {
-  if (board_.sessionState != SessionState::Working || !board_.isGameOn) return;
   UiManager& ui = board_.ui;
+  if (board_.sessionState == SessionState::GameTutorial) {
+    clock_.Fill();
+    ui.SetSessionTimeRate(1);
+    return;
+  }
+  if (board_.sessionState != SessionState::Working || !board_.isGameOn) return;
   clock_.Advance(engine::clock::DeltaTime());
   ui.SetSessionTimeRate(clock_.Rate());
   if (clock_.IsOut()) {
@@ -64,13 +70,22 @@ void GameState::OnStateUpdate() {
 }
 
 void GameState::OnStateEnd() {
-  winning_.Complete();
+  // A board already won still ends as won.
+  if (winning_.IsRunning()) {
+    winning_.Stop();
+    SessionEnd(true, false);
+  }
   nextDeal_.Stop();
   board_.sessionState = SessionState::End;
+  board_.ui.grid->OnTileClicked.Remove(this);
+  board_.ui.grid->OnTileEntered.Remove(this);
+  board_.ui.grid->OnTileExited.Remove(this);
+  board_.ui.grid->OnTileReleased.Remove(this);
+  board_.ui.boosterManager->OnPressed.Remove(this);
   ResetTileInputs();
   tutorial_.Close();
   board_.ui.gameCanvas->Calm();
-  board_.ui.grid->ClearHighlights();
+  board_.ui.effectPool->RecycleType(LetterHighlightEffectController::POOL_NAME);
   board_.OnSessionEnded();
 }
 
@@ -161,22 +176,30 @@ void GameState::WordFound(Session& session) {
   }
   ResetTileInputs();
 
-  const bool isWon = !board_.layout.FirstWanted();
-  if (Chance(0.4f)) ui.character->SetCharacterAnimation(isWon ? Mood::GoodJob : Mood::Happy);
-  if (isWon) {
-    // From here on neither the countdown nor a booster can end the board another way.
-    board_.sessionState = SessionState::End;
-    winning_ = engine::DelayedCall(this, 0.1f, [this] { SessionEnd(true, false); });
-  } else if (!session.isConditionalReward) {
-    clock_.AddWordBonus();
+  if (!board_.layout.FirstWanted()) {
+    winning_ = BoardWon();
+    return;
   }
+  if (!session.isConditionalReward) clock_.AddWordBonus();
+  if (Chance(0.4f)) ui.character->SetCharacterAnimation(Mood::Happy);
+}
+
+engine::Routine GameState::BoardWon() {
+  if (Chance(0.4f)) board_.ui.character->SetCharacterAnimation(Mood::GoodJob);
+  // From here on neither the countdown nor a booster can end the board another way.
+  board_.sessionState = SessionState::End;
+  // At once when points have landed on this board, else within 0.1 s: the last word's may still be flying.
+  for (float waited = 0; !board_.isTextAnimationCompleted && waited <= 0.1f; waited += engine::clock::DeltaTime()) {
+    co_await engine::NextFrame();
+  }
+  SessionEnd(true, false);
 }
 
 void GameState::OnBoosterUsed(platform::BoosterData* boosterData) {
   if (!TakesInput() || !board_.ui.boosterManager->Use(boosterData)) return;
   engine::log::Info(engine::Format("Booster data used, game type: {0}, dif: {1}", boosterData->game,
                                    engine::NameOf(boosterData->Tier())));
-  tutorial_.HideGuide();
+  tutorial_.OnBoosterClicked();
   if (boosterData->tier == 1) RenewTheBoard();
   if (boosterData->tier == 2) ActivateFanBooster();
   if (boosterData->tier == 3) OnHighlightTargetWordBoosterUsed();
@@ -187,7 +210,7 @@ void GameState::OnBoosterUsed(platform::BoosterData* boosterData) {
 void GameState::RenewTheBoard() {
   engine::Play(board_.ui.renewBoosterParticles);
   SessionEnd(true, true);
-  tutorial_.OnBoosterTutorialCompleted(1);
+  tutorial_.OnBoosterTier1TutorialCompleted();
 }
 
 engine::Routine GameState::ActivateFanBooster() {
@@ -212,7 +235,13 @@ void GameState::BoosterRotateSomeTilesThatDontIncludeWord() {
 
 void GameState::OnHighlightTargetWordBoosterUsed() {
   if (const Session* session = board_.layout.FirstWanted()) {
-    for (float order = 0; const int tile : session->wordTiles) board_.ui.grid->At(tile).Highlight(order++ * 0.075f);
+    for (float order = 0; const int index : session->wordTiles) {
+      Tile& tile = board_.ui.grid->At(index);
+      auto* effect = board_.ui.effectPool->GetObject<LetterHighlightEffectController>(
+          LetterHighlightEffectController::POOL_NAME, &tile);
+      if (effect) tile.Highlight(*effect, order * 0.075f);
+      ++order;
+    }
   }
   OnBoosterEffectCompletedAction(3);
 }
@@ -220,7 +249,8 @@ void GameState::OnHighlightTargetWordBoosterUsed() {
 void GameState::OnBoosterEffectCompletedAction(int tier) {
   board_.isGameOn = true;
   board_.sessionState = SessionState::Working;
-  tutorial_.OnBoosterTutorialCompleted(tier);
+  if (tier == 2) tutorial_.OnBoosterTier2TutorialCompleted();
+  if (tier == 3) tutorial_.OnBoosterTier3TutorialCompleted();
   board_.ui.boosterManager->ActivateCheckBoosters();
 }
 

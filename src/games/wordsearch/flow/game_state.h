@@ -27,6 +27,7 @@ class GameState : public State {
   void ResetTileInputs();
   void WordNotFound();
   void WordFound(Session& session);
+  engine::Routine BoardWon();
 
   void OnBoosterUsed(platform::BoosterData* boosterData);
   void RenewTheBoard();
@@ -43,7 +44,7 @@ class GameState : public State {
   std::optional<int> clickedTile_;
   std::optional<int> targetTile_;
   Run selection_;
-  engine::Tween winning_;
+  engine::Routine winning_;
   engine::Routine nextDeal_;
 };
 

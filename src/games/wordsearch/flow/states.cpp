@@ -37,6 +37,7 @@ engine::Routine PrepareState::OnStateStart() {
   engine::Play(ui.activationParticles);
   ui.grid->BoardTilesAnimation(board_.layout.letters);
   ui.ShowWords(board_.layout);
+  ui.WordObjectsOpenAnimation(data.boardActivationTime);
   ui.ActivateTopUiObjects(data.boardActivationTime);
   handOver_ = engine::DelayedCall(&board_, data.boardActivationTime + 0.1f, &Board::OnBoardDealt);
 }
@@ -77,7 +78,7 @@ bool PrepareState::IsConditionalRewardAvailable() {
 
 engine::Routine EndState::OnStateStart() {
   board_.ui.CloseTopObjects(0.35f);
-  board_.ui.isOpen = false;
+  board_.ui.WordObjectsCloseAnimation(board_.data.boardActivationTime);
   board_.ui.grid->CloseTiles();
   board_.EndGame();
   co_await engine::Seconds(board_.data.boardActivationTime);

@@ -159,7 +159,7 @@ engine::Routine Tutorial::GoOnAfter(Session found) {
   board_.ui.boosterManager->onBoardingState = OnBoardingState::ConditionalRewardFinished;
 }
 
-void Tutorial::OnBoosterTutorialCompleted(int tier) {
+void Tutorial::EndBoosterTutorial(int tier) {
   if (!isActive_ || TaughtTier(board_.step) != tier) return;
   Close();
   using enum OnBoardingState;

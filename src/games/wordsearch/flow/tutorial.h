@@ -35,7 +35,12 @@ class Tutorial : public QObject {
   void InteractiveTutorialWordFound(const Session& session);
   // Takes the shade, the hand and the bubble away.
   void HideGuide();
-  void OnBoosterTutorialCompleted(int tier);
+  // Any booster press on the board.
+  void OnBoosterClicked() { HideGuide(); }
+  // Each ends its own lesson, and only that.
+  void OnBoosterTier1TutorialCompleted() { EndBoosterTutorial(1); }
+  void OnBoosterTier2TutorialCompleted() { EndBoosterTutorial(2); }
+  void OnBoosterTier3TutorialCompleted() { EndBoosterTutorial(3); }
 
  private:
   engine::Routine StartInteractiveTutorial();
@@ -50,6 +55,7 @@ class Tutorial : public QObject {
   engine::Tween MoveWindow(QRectF from, QRectF to, float seconds);
   engine::Tween CloseInOn(QRectF area, qreal shrink);
   void TeachDrag(const Session& session, const QString& term);
+  void EndBoosterTutorial(int tier);
 
   Board& board_;
   engine::Routine running_;

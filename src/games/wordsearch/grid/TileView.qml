@@ -7,7 +7,7 @@ Tile {
 
     readonly property bool isChecked: tileState === Tile.Check
     readonly property bool isFaceDown: pieceState === Tile.Back
-    property color paint: tileState === Tile.Correct ? Theme.go : isChecked ? Theme.token : isHighlighted ? "#8fe3ff" : "#fff3d9"
+    property color paint: tileState === Tile.Correct ? Theme.go : isChecked ? Theme.token : "#fff3d9"
 
     objectName: "Tile"
     z: isChecked ? inputOrder + 1 : 0
@@ -47,20 +47,6 @@ Tile {
                 text: root.letter
                 color: root.pieceState === Tile.Found ? Theme.ink : "#4a2a12"
             }
-        }
-
-        Rectangle {
-            objectName: "Hint"
-            anchors.fill: parent
-            anchors.margins: -5
-            visible: scale > 0
-            scale: root.isHighlighted ? 1 : 0
-            radius: 29
-            color: "transparent"
-            border.width: 9
-            border.color: Theme.info
-
-            Behavior on scale { NumberAnimation { duration: root.isHighlighted ? 300 : 150; easing.type: Easing.OutCubic } }
         }
     }
 }

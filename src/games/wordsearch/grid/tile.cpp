@@ -9,7 +9,6 @@ void Tile::ResetTile() {
   SetTileState(TileState::Default);
   pieceState = PieceState::Back;
   turn = 0;
-  isHighlighted = false;
   isClickAvailable_ = false;
 }
 
@@ -20,6 +19,7 @@ void Tile::SetTileState(TileState state, int order) {
 }
 
 void Tile::ActivateTile(QChar character, float delay) {
+  EndHighlight();
   letter = QString(character);
   engine::DelayedCall(this, delay, [this] {
     isClickAvailable_ = true;
@@ -31,7 +31,7 @@ void Tile::TileFoundDeactivate(float delay) {
   isClickAvailable_ = false;
   SetTileState(TileState::Correct);
   engine::DelayedCall(this, delay, [this] {
-    isHighlighted = false;
+    EndHighlight();
     Flip(PieceState::Found, 0.25f);
   });
 }
@@ -42,8 +42,16 @@ void Tile::TileBoostedRotating(float seconds) {
   Flip(PieceState::Back, seconds);
 }
 
-void Tile::Highlight(float delay) {
-  engine::DelayedCall(this, delay, [this] { isHighlighted = true; });
+void Tile::Highlight(LetterHighlightEffectController& effect, float delay) {
+  EndHighlight();
+  highlight_ = &effect;
+  effect.Initialize(QPointF(width(), height()) / 2, delay);
+}
+
+// Only while it is still this tile's: the pool may have lent it to another since.
+void Tile::EndHighlight() {
+  if (highlight_ && highlight_->parentItem() == this && !highlight_->Available()) highlight_->OnWordFound();
+  highlight_.clear();
 }
 
 void Tile::OnGameEnd(float delay) {

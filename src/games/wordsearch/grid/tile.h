@@ -3,6 +3,7 @@
 #include "engine/core/properties.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "games/wordsearch/effects/score_effects.h"
 
 namespace wordsearch {
 
@@ -22,7 +23,6 @@ class Tile : public engine::Component {
   SHOWN(wordsearch::Tile::PieceState, pieceState)
   SHOWN(int, inputOrder)
   SHOWN(float, turn)  // degrees into a flip; the card is edge on at 90
-  SHOWN(bool, isHighlighted)
   AUTHORED(QObject*, shake)
 
  public:
@@ -32,15 +32,17 @@ class Tile : public engine::Component {
   void ActivateTile(QChar character, float delay);
   void TileFoundDeactivate(float delay);
   void TileBoostedRotating(float seconds);
-  void Highlight(float delay);
+  void Highlight(LetterHighlightEffectController& effect, float delay);
   void OnGameEnd(float delay);
 
   bool IsClickAvailable() const { return isClickAvailable_; }
 
  private:
   void Flip(PieceState to, float seconds);
+  void EndHighlight();
 
   bool isClickAvailable_ = false;
+  QPointer<LetterHighlightEffectController> highlight_;
 };
 
 }  // namespace wordsearch

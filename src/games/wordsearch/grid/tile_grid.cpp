@@ -52,10 +52,6 @@ void TileGrid::ShowSelection(const Run& run) {
   }
 }
 
-void TileGrid::ClearHighlights() {
-  for (Tile* tile : tiles_) tile->isHighlighted = false;
-}
-
 void TileGrid::CloseTiles() {
   for (const int index : TopRowFirst()) {
     tiles_[index]->OnGameEnd(engine::PlayRandom().Float(0, data_.boardDeactivationTime));

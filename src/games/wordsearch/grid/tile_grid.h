@@ -25,7 +25,6 @@ class TileGrid : public engine::Component {
   void BoardTilesAnimation(const QString& letters);
   void SetTileOpenAnimation(Tile& tile, QChar letter, float delay, int tileAnimCount);
   void ShowSelection(const Run& run);
-  void ClearHighlights();
   void CloseTiles();
 
   engine::Event<int> OnTileClicked;

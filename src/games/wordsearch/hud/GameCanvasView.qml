@@ -21,6 +21,11 @@ GameCanvas {
             ColorAnimation { target: circle; property: "color"; to: root.restColor; duration: 500; easing.type: Easing.OutCirc }
         }
     }
+    streakSettle: ParallelAnimation {
+        PropertyAction { target: circle; property: "scale"; value: 1 }
+        PropertyAction { target: circle; property: "color"; value: root.restColor }
+        PropertyAction { target: count; property: "scale"; value: 1 }
+    }
     streakReset: SequentialAnimation {
         PropertyAction { target: circle; property: "color"; value: Theme.danger }
         ParallelAnimation {

@@ -6,13 +6,17 @@ WordPanel {
     id: root
 
     property bool isOpen
+    property real foldSeconds
     property real openness: isOpen && word !== "" ? 1 : 0
 
     width: 390
     height: 140
     entrance: NumberAnimation { target: label; property: "scale"; from: 0; to: 1; duration: 350; easing.type: Easing.OutBack }
 
-    Behavior on openness { NumberAnimation { duration: 250; easing.type: root.isOpen ? Easing.OutBack : Easing.InBack } }
+    Behavior on openness {
+        enabled: root.foldSeconds > 0
+        NumberAnimation { duration: root.foldSeconds * 1000; easing.type: root.isOpen ? Easing.OutBack : Easing.InBack }
+    }
 
     Slab {
         anchors.fill: parent

@@ -12,12 +12,21 @@ namespace {
 
 constexpr float BAR_EASING = 11;
 
-void Silence(std::optional<audio::SoundOperation>& sound) {
-  if (sound) sound->Stop();
+void Silence(std::optional<audio::SoundOperation>& sound, bool notify) {
+  if (sound) sound->Stop(notify);
   sound.reset();
 }
 
 }  // namespace
+
+void GameCanvas::OnGameStart() {
+  setVisible(true);
+  fill = 1;
+  engine::StopAnimation(streakRise);
+  engine::StopAnimation(streakReset);
+  Play(streakSettle);
+  OnStreakChanged(1);
+}
 
 void GameCanvas::OnSessionTimeRateUpdated(float rate) {
   const bool snaps = rate == 1 || rate == 0;
@@ -27,11 +36,17 @@ void GameCanvas::OnSessionTimeRateUpdated(float rate) {
 }
 
 void GameCanvas::SetTimeSmokeParticle(float timeBar) {
-  smokeRate = std::max(0, qRound((timeBar - 0.5f) * 120));
-  if (timeBar < 0.5f) {
-    Silence(steam_);
-  } else if (!steam_) {
+  const bool isActive = timeBar >= 0.5f;
+  ActivationOfTimeSmokeParticle(isActive);
+  SetTimeSmokeParticleEmission(isActive ? (timeBar - 0.5f) * 120 : 0);
+}
+
+void GameCanvas::ActivationOfTimeSmokeParticle(bool isActive) {
+  if (isActive == steam_.has_value()) return;
+  if (isActive) {
     steam_ = audio::Sound("Wordsearch/steam").Play().SetLoop(audio::LOOP_FOREVER);
+  } else {
+    Silence(steam_, false);
   }
 }
 
@@ -42,7 +57,7 @@ void GameCanvas::WarnOfLowTime() {
 
 void GameCanvas::Calm() {
   SetTimeSmokeParticle(0);
-  Silence(ticking_);
+  Silence(ticking_, true);
   StopBarShaking();
 }
 
@@ -54,7 +69,7 @@ void GameCanvas::SetBarShaking() {
 void GameCanvas::StopBarShaking() { engine::tween::CompleteAll(bar); }
 
 void GameCanvas::StreakIncreaseEffect(int newStreak, const StreakScoreDifficulty& band) {
-  streak = newStreak;
+  OnStreakChanged(newStreak);
   streakEffectColor = QColor(band.streakEffectColor);
   starCount = band.streakStarEmissionCount;
   engine::StopAnimation(streakReset);
@@ -65,7 +80,7 @@ engine::Routine GameCanvas::StreakResetEffect() {
   engine::StopAnimation(streakRise);
   Play(streakReset);
   co_await Seconds(0.2f);
-  streak = 1;
+  OnStreakChanged(1);
 }
 
 }  // namespace wordsearch

@@ -20,10 +20,14 @@ class GameCanvas : public engine::Component {
   SHOWN(int, smokeRate)
   AUTHORED(QObject*, streakRise)
   AUTHORED(QObject*, streakReset)
+  AUTHORED(QObject*, streakSettle)  // the circle and the text at rest, at once
   AUTHORED(QQuickItem*, bar)
 
  public:
+  // Shown afresh for a new game, whatever the last one left.
+  void OnGameStart();
   void OnSessionTimeRateUpdated(float rate);
+  void OnStreakChanged(int newStreak) { streak = newStreak; }
   // Shakes the bar, and starts the ticking unless it has begun.
   void WarnOfLowTime();
   void Calm();
@@ -37,6 +41,9 @@ class GameCanvas : public engine::Component {
 
  private:
   void SetTimeSmokeParticle(float timeBar);
+  // Acts on a change alone.
+  void ActivationOfTimeSmokeParticle(bool isActive);
+  void SetTimeSmokeParticleEmission(float emission) { smokeRate = qRound(emission); }
 
   std::optional<audio::SoundOperation> steam_;
   std::optional<audio::SoundOperation> ticking_;

@@ -4,15 +4,13 @@
 #include "engine/scene/items.h"
 #include "engine/text/date_text.h"
 #include "engine/tween/tweens.h"
+#include "games/wordsearch/effects/score_effects.h"
 
 namespace wordsearch {
 
 namespace {
 
 constexpr int URGENT_SECONDS = 10;
-constexpr float LIGHT_SECONDS = 0.75f;
-// It grows for 0.35 s and then fades for 0.25 s.
-constexpr float MONEY_TEXT_SECONDS = 0.6f;
 
 }  // namespace
 
@@ -25,7 +23,21 @@ void UiManager::ShowWords(const Layout& layout) {
   for (const Session& session : layout.sessionList) {
     if (session.IsWanted()) PanelOf(layout, session).SetSession(session.word);
   }
+}
+
+void UiManager::CloseWordObjects() {
+  wordFoldSeconds = 0;
+  isOpen = false;
+}
+
+void UiManager::WordObjectsOpenAnimation(float boardActivationTime) {
+  wordFoldSeconds = boardActivationTime * 0.5f;
   isOpen = true;
+}
+
+void UiManager::WordObjectsCloseAnimation(float boardActivationTime) {
+  wordFoldSeconds = boardActivationTime * 0.5f;
+  isOpen = false;
 }
 
 void UiManager::SetGameTime(int seconds) {
@@ -38,16 +50,27 @@ void UiManager::ShowSuccessRibbon() {
   Play(successRibbon);
 }
 
-engine::Task<> UiManager::FlyLights(Run tiles) {
-  for (const int tile : tiles) lights_.Append({engine::FromCanvas(this, engine::CanvasCentre(&grid->At(tile)))});
-  co_await Seconds(LIGHT_SECONDS);
-  for (size_t landed = 0; landed < tiles.size(); ++landed) lights_.Remove(0);
+void UiManager::FlyLights(const Run& tiles, const engine::Callback<>& onArrived) {
+  const auto left = std::make_shared<size_t>(tiles.size());
+  const auto arrive = [left, onArrived] {
+    if (--*left == 0) onArrived();
+  };
+  if (tiles.empty()) onArrived();
+  for (const int tile : tiles) {
+    auto* light = effectPool->GetObject<LightParticleController>(LightParticleController::POOL_NAME, lightLayer);
+    if (light) {
+      light->Init(&grid->At(tile), scoreHolder, {this, arrive});
+    } else {
+      arrive();
+    }
+  }
 }
 
 void UiManager::AnimationScoreIncrease(float score) {
+  if (auto* text = effectPool->GetObject<MoneyIncreaseTextController>(MoneyIncreaseTextController::POOL_NAME)) {
+    text->AnimationScoreIncrease(scoreHolder, score);
+  }
   audio::Sound("Wordsearch/score").Play();
-  moneyTexts_.Append({QString("+%1").arg(static_cast<int>(score))});
-  engine::DelayedCall(this, MONEY_TEXT_SECONDS, [this] { moneyTexts_.Remove(0); });
 }
 
 void UiManager::CloseTopObjects(float scaleTime) {

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/scene/list_model.h"
+#include "foundation/pools/pool_controller.h"
 #include "games/wordsearch/boosters/booster_manager.h"
 #include "games/wordsearch/grid/tile_grid.h"
 #include "games/wordsearch/hud/character.h"
@@ -18,11 +18,10 @@ class UiManager : public engine::Component {
   QML_NAMED_ELEMENT(WordSearchUi)
   SHOWN(QString, gameTime)
   SHOWN(bool, isUrgent)
-  SHOWN(bool, isOpen)  // the top row and the word panels
+  SHOWN(bool, isOpen)  // the word panels
+  SHOWN(float, wordFoldSeconds)
   SHOWN(QString, successKey)
-  SHOWN(engine::RowModel*, lights, &lights_)          // where each light that is flying to the score set out
-  SHOWN(engine::RowModel*, moneyTexts, &moneyTexts_)  // the points that are rising from the score
-  SHOWN(qreal, topScale)                              // the top row folds away sideways
+  SHOWN(qreal, topScale)  // the top row folds away sideways
   AUTHORED(QStringList, successKeys)
   AUTHORED(wordsearch::TileGrid*, grid)
   AUTHORED(wordsearch::GameCanvas*, gameCanvas)
@@ -37,6 +36,8 @@ class UiManager : public engine::Component {
   TUNED(QPointF, tutorialHandOffset)
   AUTHORED(ui::Button*, settingsButton)
   AUTHORED(QQuickItem*, scoreHolder)
+  AUTHORED(foundation::PoolController*, effectPool)
+  AUTHORED(QQuickItem*, lightLayer)  // above the top row, where the lights fly
   AUTHORED(QQuickItem*, camera)
   AUTHORED(QObject*, successRibbon)
   AUTHORED(QObject*, endScreen)
@@ -47,20 +48,23 @@ class UiManager : public engine::Component {
 
  public:
   WordPanel& PanelOf(const Layout& layout, const Session& session) const;
+  void LoadNewGame() { gameCanvas->OnGameStart(); }
   void ShowWords(const Layout& layout);
+  // At once.
+  void CloseWordObjects();
+  void WordObjectsOpenAnimation(float boardActivationTime);
+  void WordObjectsCloseAnimation(float boardActivationTime);
   void SetGameTime(int seconds);
   void SetSessionTimeRate(float leftSessionTimeRate) { gameCanvas->OnSessionTimeRateUpdated(leftSessionTimeRate); }
   void ShowSuccessRibbon();
-  // Over when the lights have reached the score.
-  engine::Task<> FlyLights(Run tiles);
+  // A light from each tile to the score; the last to arrive calls back.
+  void FlyLights(const Run& tiles, const engine::Callback<>& onArrived);
   void AnimationScoreIncrease(float score);
   // At once with no time.
   void CloseTopObjects(float scaleTime);
   void ActivateTopUiObjects(float boardActivationTime);
 
  private:
-  engine::ListModel<QPointF> lights_;
-  engine::ListModel<QString> moneyTexts_;
   engine::Tween topFold_;
 };
 

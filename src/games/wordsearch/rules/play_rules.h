@@ -18,6 +18,8 @@ class BoardClock {
 
   void Advance(float seconds);
   void AddWordBonus();
+  // Held full while the drag is taught.
+  void Fill() { left_ = full_; }
 
   float Rate() const;
   float Played() const { return played_; }

@@ -228,6 +228,31 @@ TEST_F(Lexova, PointsStillFlyingWhenAGameEndsStayInThatGame) {
   EXPECT_EQ(points(), 40);
 }
 
+// Once points have landed on a board, its last word ends it at once; the lights and points go back to their pools.
+TEST_F(Lexova, ALastWordEndsItsBoardAtOnceAndTheEffectsAreUsedAgain) {
+  Open();
+  bot.FindWord();
+  robot.Wait(1);
+  const QLineF last = bot.Locate(bot.WantedWord());
+  ASSERT_FALSE(last.isNull());
+  robot.Press(last.p1());
+  robot.MoveTo(last.p2());
+  robot.Step(2);
+  EXPECT_EQ(Streak(), "x2");
+  robot.Release();
+  bot.WinBoard();
+  robot.Wait(1);
+
+  auto* game = qobject_cast<WordSearch*>(robot.Find("WordSearch"));
+  ASSERT_TRUE(game);
+  const foundation::PoolController& pools = *game->uiManager->effectPool;
+  for (const auto& [pool, made] : {std::pair{"LightParticleController", 12u}, {"MoneyIncreaseText", 2u}}) {
+    const auto effects = pools.GetPoolableData(pool)->Objects();
+    EXPECT_EQ(effects.size(), made) << pool;
+    EXPECT_TRUE(std::ranges::all_of(effects, &foundation::IPoolable::Available)) << pool;
+  }
+}
+
 TEST_F(Lexova, WithoutBoosterFeesTheSecondGameSkipsItsLessons) {
   robot.StartAsVeteran(1);
   robot.Server().Force("GET booster/data", server::Fault::CutOff(), server::LocalServer::ALWAYS);
