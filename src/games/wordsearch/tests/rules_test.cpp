@@ -112,6 +112,11 @@ TEST(WordSearchRules, TheRewardWordComesAtTheDrawnStreak) {
   for (int streak = 1; streak < 8; ++streak) EXPECT_EQ(isDue(streak, sure), streak == 5);
   EXPECT_TRUE(isDue(3, sure));
   EXPECT_TRUE(isDue(3, {}));
+
+  // The last threshold is its own due streak, and draws nothing for it.
+  random.Script({0.25});
+  EXPECT_TRUE(isDue(20, {.fourthConditionAppearProbability = 100}));
+  EXPECT_EQ(random.Float(0, 1), 0.25f);
 }
 
 TEST(WordSearchRules, TurkishKeepsItsTwoIs) { EXPECT_EQ(UpperCase("ilık", "tr"), "İLIK"); }
