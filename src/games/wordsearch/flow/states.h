@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include "engine/tween/tween.h"
 #include "games/wordsearch/flow/state.h"
 #include "games/wordsearch/rules/conditional_reward_controller.h"
@@ -18,10 +20,14 @@ class PrepareState : public State {
   void ForgetWords() { sessionWordList_.clear(); }
 
  private:
-  std::vector<Session> DrawWords();
+  // Empty outside the lesson of the drag.
+  QStringList ReturnTutorialWords() const;
+  // In upper case, none lying inside a word of this game or of the board so far.
+  QString DrawWord(int length, const QStringList& chosen);
   bool IsConditionalRewardAvailable();
 
-  QStringList sessionWordList_;  // as the pool spells them
+  QStringList sessionWordList_;        // as the pool spells them
+  QHash<QString, QString> spellings_;  // the board's words, from upper case to as the pool spells them
   ConditionalRewardController rewards_;
   engine::Tween handOver_;
 };
