@@ -10,6 +10,14 @@
 
 namespace wordsearch {
 
+engine::Routine StartState::OnStateStart() {
+  board_.ui.CloseTopObjects(0);
+  board_.ui.isOpen = false;
+  board_.ResetVariables();
+  board_.ui.grid->CreateGrids();
+  co_await engine::EndOfFrame();
+}
+
 engine::Routine PrepareState::OnStateStart() {
   const BoardData& data = board_.data;
   UiManager& ui = board_.ui;
@@ -40,6 +48,8 @@ engine::Routine PrepareState::OnStateStart() {
   const Placement placement = board_.step == OnBoardingState::Mechanic            ? Placement::Tutorial
                               : board_.step == OnBoardingState::ConditionalReward ? Placement::RewardFacesEast
                                                                                   : Placement::Free;
+  ui.grid->CreateGrids();
+  co_await engine::EndOfFrame();
   board_.layout = PlaceLevelWords(data, std::move(sessions), placement, engine::PlayRandom());
   DistributeRandomChars(data, board_.difficulty.wordCharFoundRate, board_.layout, engine::PlayRandom(),
                         engine::terms::Current().code);

@@ -9,6 +9,14 @@
 
 namespace wordsearch {
 
+// The board before its first game: nothing shown, and the cards laid out face down.
+class StartState : public State {
+ public:
+  using State::State;
+
+  engine::Routine OnStateStart() override;
+};
+
 // Deals a board and reveals it.
 class PrepareState : public State {
  public:

@@ -6,12 +6,14 @@ namespace wordsearch {
 
 void Tile::ResetTile() {
   engine::tween::KillAll(this);
-  SetTileState(TileState::Default);
+  ResetVariables();
   pieceState = PieceState::Back;
   turn = 0;
   isHighlighted = false;
   isClickAvailable_ = false;
 }
+
+void Tile::ResetVariables() { SetTileState(TileState::Default); }
 
 void Tile::SetTileState(TileState state, int order) {
   tileState = state;
