@@ -32,6 +32,7 @@ class GameState : public State {
   void RenewTheBoard();
   engine::Routine ActivateFanBooster();
   void BoosterRotateSomeTilesThatDontIncludeWord();
+  void HighlightTargetWord();
   void OnHighlightTargetWordBoosterUsed();
   void OnBoosterEffectCompletedAction(int tier);
 
