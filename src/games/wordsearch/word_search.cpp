@@ -27,7 +27,8 @@ void WordSearch::OnStarted() {
   board_ = new Board(*uiManager, this);
   board_->OnScoreChanged.Listen(this, [this](float total) { score = static_cast<int>(total); });
   board_->OnGameEndAction.Listen(this, &WordSearch::OnGameEnded);
-  board_->LoadGame(true);
+  board_->Initialize();
+  OnNewGameLoad();
 }
 
 void WordSearch::OnFrame() {
@@ -35,7 +36,10 @@ void WordSearch::OnFrame() {
 }
 
 void WordSearch::RestartGame() {
-  if (!board_ || !board_->IsOver()) return;
+  if (board_ && board_->IsOver()) OnNewGameLoad();
+}
+
+void WordSearch::OnNewGameLoad() {
   isDataSent_ = false;
   board_->LoadGame(true);
 }

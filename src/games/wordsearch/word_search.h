@@ -27,6 +27,7 @@ class WordSearch : public platform::BasePlatformGame {
   void SendGameDataToAnalytics(foundation::GameEndStatus status) override;
 
  private:
+  void OnNewGameLoad();
   void OnGameEnded();
 
   Board* board_ = nullptr;

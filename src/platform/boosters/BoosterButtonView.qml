@@ -3,10 +3,12 @@ import Zinto.Platform
 BaseBoosterButton {
     id: root
 
+    property alias iconGrowTime: face.iconGrowTime
+
     objectName: boosterData ? "Booster" + boosterData.tier : ""
     implicitWidth: 200
     implicitHeight: 176
     givesFeedback: isUsable
 
-    BoosterFace { button: root }
+    BoosterFace { id: face; button: root }
 }

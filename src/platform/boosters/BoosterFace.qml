@@ -10,6 +10,8 @@ Item {
     // Another booster's picture and colour, for a button that changes its face.
     property BoosterData look: button.boosterData
     property bool showsFee: button.fee !== "" && !button.isLocked
+    // How long the picture takes to grow back when the lock has gone.
+    property int iconGrowTime: 200
     readonly property bool lit: button.isUsable || button.isUnlocking
     readonly property alias icon: icon
     readonly property alias feeTag: feeTag
@@ -38,7 +40,7 @@ Item {
             source: !root.look ? "" : !root.lit && hasDimPicture ? root.look.deactivatedBoosterSprite : root.look.activatedBoosterSprite
             opacity: root.lit || hasDimPicture ? 1 : 0.4
             scale: root.button.isLocked ? 0 : 1
-            Behavior on scale { NumberAnimation { duration: 200; easing.type: Easing.OutBack } }
+            Behavior on scale { NumberAnimation { duration: root.iconGrowTime; easing.type: Easing.OutBack } }
         }
 
         Icon {

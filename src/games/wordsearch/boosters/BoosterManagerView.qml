@@ -22,12 +22,15 @@ WordSearchBoosters {
         manager: root
 
         BoosterButtonView {
+            iconGrowTime: 400
             boosterData: Booster { tier: 1; boosterSound: "Wordsearch/renew"; activatedBoosterSprite: Qt.resolvedUrl("art/renew.svg"); activatedBoosterContainerColor: Theme.go }
         }
         BoosterButtonView {
+            iconGrowTime: 400
             boosterData: Booster { tier: 2; boosterSound: "Wordsearch/fan"; activatedBoosterSprite: Qt.resolvedUrl("art/fan.svg"); activatedBoosterContainerColor: Theme.orange }
         }
         BoosterButtonView {
+            iconGrowTime: 400
             boosterData: Booster { tier: 3; boosterSound: "Wordsearch/hint"; activatedBoosterSprite: Qt.resolvedUrl("art/lens.svg"); activatedBoosterContainerColor: Theme.info }
         }
     }

@@ -1,5 +1,6 @@
 #include "games/wordsearch/boosters/booster_manager.h"
 
+#include "engine/core/log.h"
 #include "engine/tween/tweens.h"
 
 namespace wordsearch {
@@ -7,6 +8,8 @@ namespace wordsearch {
 namespace {
 
 constexpr qreal HIDDEN_Y = 350;
+// As the bar's template grows a button's picture.
+constexpr float ICON_GROW_SECONDS = 0.4f;
 
 }  // namespace
 
@@ -27,12 +30,13 @@ void BoosterManager::SlideIn() {
 void BoosterManager::ActivateCheckBoosters() {
   if (!std::exchange(isStartAnimationPlayed_, true)) SlideIn();
   tutorialTier_ = 0;
-  isClickAvailable_ = TaughtTier(onBoardingState) == 0;
+  // Nothing is offered before the first booster's lesson, and during a lesson only its own press counts.
+  isClickAvailable_ = HighestOfferedTier(onBoardingState) > 0 && TaughtTier(onBoardingState) == 0;
   for (platform::BaseBoosterButton* button : BoosterButtons()) {
     const int tier = button->boosterData->tier;
     if (tier > HighestOfferedTier(onBoardingState)) {
       button->SetButtonAsLocked();
-    } else if (IsBoosterUseAvailable(button->Tier()) && !usedTiers_.contains(tier)) {
+    } else if (IsBoosterUseAvailable(button->Tier()) && ReturnSessionBoosterTierCount(tier) == 0) {
       button->SetButtonAsUsable();
     } else {
       button->RemoveLock();
@@ -58,10 +62,18 @@ void BoosterManager::OnBoosterClicked(platform::BoosterData* boosterData) {
 }
 
 bool BoosterManager::Use(const platform::BoosterData* boosterData) {
+  if (boosterData->tier < 1 || boosterData->tier > std::ssize(sessionTierUseCounts_)) {
+    engine::log::Error("Argument out of range: booster tier");
+    return false;
+  }
   if (!OnBoosterUsed(boosterData, tutorialTier_ != 0)) return false;
   isClickAvailable_ = false;
-  usedTiers_.insert(boosterData->tier);
+  ++sessionTierUseCounts_[boosterData->tier - 1];
   return true;
+}
+
+int BoosterManager::ReturnSessionBoosterTierCount(int tier) const {
+  return tier >= 1 && tier <= std::ssize(sessionTierUseCounts_) ? sessionTierUseCounts_[tier - 1] : 0;
 }
 
 void BoosterManager::ActivateBoosterOnBoarding(int tier) {
@@ -73,13 +85,16 @@ void BoosterManager::ActivateBoosterOnBoarding(int tier) {
 engine::Routine BoosterManager::Unlock(platform::BaseBoosterButton* button) {
   co_await Seconds(0.5f);
   button->PlayUnlock();
-  co_await Seconds(0.85f);
+  co_await Seconds(0.45f);
+  // The picture grows back, over ICON_GROW_SECONDS, while the slab stays lit; only then does a tap count.
+  button->isLocked = false;
+  co_await Seconds(ICON_GROW_SECONDS);
   button->SetButtonAsUsable();
 }
 
 void BoosterManager::OnSessionEnded() {
   unlocking_.Stop();
-  usedTiers_.clear();
+  sessionTierUseCounts_ = {};
   DeactivateBoosters();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <set>
+#include <array>
 
 #include "games/wordsearch/rules/onboarding.h"
 #include "platform/boosters/base_booster_button.h"
@@ -26,6 +26,8 @@ class BoosterManager : public platform::BaseBoosterManager {
   void OnSessionEnded();
 
   bool AreFeesPending() const { return setUp_.IsRunning(); }
+  // Uses of that tier on this board.
+  int ReturnSessionBoosterTierCount(int tier) const;
   // Null for a tier whose fee the backend did not name.
   platform::BaseBoosterButton* WorkingButton(int tier) const;
 
@@ -38,7 +40,7 @@ class BoosterManager : public platform::BaseBoosterManager {
 
   engine::Task<> setUp_;
   engine::Routine unlocking_;
-  std::set<int> usedTiers_;
+  std::array<int, 3> sessionTierUseCounts_{};
   int tutorialTier_ = 0;
   bool isClickAvailable_ = false;
   bool isStartAnimationPlayed_ = false;

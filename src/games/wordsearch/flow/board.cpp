@@ -17,6 +17,8 @@ using Sessions = platform::PlatformGameSessionHandler;
 
 Board::Board(UiManager& screen, QObject* parent) : QObject(parent), ui(screen) {}
 
+void Board::Initialize() { states_.ChangeState(startState_); }
+
 void Board::LoadGame(bool isNewGame) {
   if (isNewGame) {
     tally = {};

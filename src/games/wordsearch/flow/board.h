@@ -20,6 +20,7 @@ class Board : public QObject {
  public:
   Board(UiManager& screen, QObject* parent);
 
+  void Initialize();
   void LoadGame(bool isNewGame);
   void Update();
   void OnBoardDealt();
@@ -49,19 +50,21 @@ class Board : public QObject {
   engine::Event<float> OnScoreChanged;
   engine::Event<> OnGameEndAction;
 
+  void ResetVariables();
+
  private:
   struct Flight {
     int id;
     float points;
   };
 
-  void ResetVariables();
   void ResetScore();
   void SetSessionNumber(int number);
   void LandScore(const Flight& flight);
   void IncreaseScore(float scoreIncrease);
   engine::Task<> CheckGameEnd();
 
+  StartState startState_{*this};
   PrepareState prepareState_{*this};
   GameState gameState_{*this};
   EndState endState_{*this};

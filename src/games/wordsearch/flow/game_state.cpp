@@ -202,7 +202,7 @@ void GameState::OnBoosterUsed(platform::BoosterData* boosterData) {
   tutorial_.OnBoosterClicked();
   if (boosterData->tier == 1) RenewTheBoard();
   if (boosterData->tier == 2) ActivateFanBooster();
-  if (boosterData->tier == 3) OnHighlightTargetWordBoosterUsed();
+  if (boosterData->tier == 3) HighlightTargetWord();
 }
 
 // The board has ended: unlike the other tiers, it is not played on while the next one is dealt, and that one brings
@@ -233,17 +233,21 @@ void GameState::BoosterRotateSomeTilesThatDontIncludeWord() {
   for (const int tile : fillers) board_.ui.grid->At(tile).TileBoostedRotating(PlayRandom().Float(0.15f, 0.4f));
 }
 
-void GameState::OnHighlightTargetWordBoosterUsed() {
-  if (const Session* session = board_.layout.FirstWanted()) {
-    for (float order = 0; const int index : session->wordTiles) {
-      Tile& tile = board_.ui.grid->At(index);
-      auto* effect = board_.ui.effectPool->GetObject<LetterHighlightEffectController>(
-          LetterHighlightEffectController::POOL_NAME, &tile);
-      if (effect) tile.Highlight(*effect, order * 0.075f);
-      ++order;
-    }
-  }
+void GameState::HighlightTargetWord() {
+  OnHighlightTargetWordBoosterUsed();
   OnBoosterEffectCompletedAction(3);
+}
+
+void GameState::OnHighlightTargetWordBoosterUsed() {
+  const Session* session = board_.layout.FirstWanted();
+  if (!session) return;
+  for (float order = 0; const int index : session->wordTiles) {
+    Tile& tile = board_.ui.grid->At(index);
+    auto* effect = board_.ui.effectPool->GetObject<LetterHighlightEffectController>(
+        LetterHighlightEffectController::POOL_NAME, &tile);
+    if (effect) tile.Highlight(*effect, order * 0.075f);
+    ++order;
+  }
 }
 
 void GameState::OnBoosterEffectCompletedAction(int tier) {

@@ -33,6 +33,7 @@ class GameState : public State {
   void RenewTheBoard();
   engine::Routine ActivateFanBooster();
   void BoosterRotateSomeTilesThatDontIncludeWord();
+  void HighlightTargetWord();
   void OnHighlightTargetWordBoosterUsed();
   void OnBoosterEffectCompletedAction(int tier);
 

@@ -10,6 +10,14 @@
 
 namespace wordsearch {
 
+engine::Routine StartState::OnStateStart() {
+  board_.ui.CloseTopObjects(0);
+  board_.ui.isOpen = false;
+  board_.ResetVariables();
+  board_.ui.grid->CreateGrids();
+  co_await engine::EndOfFrame();
+}
+
 engine::Routine PrepareState::OnStateStart() {
   const BoardData& data = board_.data;
   UiManager& ui = board_.ui;
@@ -17,7 +25,18 @@ engine::Routine PrepareState::OnStateStart() {
   ui.SetSessionTimeRate(1);
   board_.difficulty = data.ReturnSessionDifficulty(board_.tally.streakCount);
 
-  std::vector<Session> sessions = DrawWords();
+  spellings_.clear();
+  QStringList words = ReturnTutorialWords();
+  if (words.isEmpty()) {
+    WordChooser chooser(data, [this](int length, const QStringList& chosen) { return DrawWord(length, chosen); });
+    while (!chooser.IsDone()) {
+      if (chooser.Next(engine::PlayRandom())) co_await engine::NextFrame();
+    }
+    words = chooser.Words();
+  }
+  for (const QString& word : words) sessionWordList_.push_back(spellings_.value(word, word));
+  std::vector<Session> sessions;
+  for (const QString& word : words) sessions.push_back({.word = word});
   if (IsConditionalRewardAvailable()) {
     const bool isGranted = co_await platform::ConditionalRewardManager::CheckConditionalRewardAvailability(GAME);
     if (isGranted) {
@@ -29,6 +48,8 @@ engine::Routine PrepareState::OnStateStart() {
   const Placement placement = board_.step == OnBoardingState::Mechanic            ? Placement::Tutorial
                               : board_.step == OnBoardingState::ConditionalReward ? Placement::RewardFacesEast
                                                                                   : Placement::Free;
+  ui.grid->CreateGrids();
+  co_await engine::EndOfFrame();
   board_.layout = PlaceLevelWords(data, std::move(sessions), placement, engine::PlayRandom());
   DistributeRandomChars(data, board_.difficulty.wordCharFoundRate, board_.layout, engine::PlayRandom(),
                         engine::terms::Current().code);
@@ -42,28 +63,23 @@ engine::Routine PrepareState::OnStateStart() {
   handOver_ = engine::DelayedCall(&board_, data.boardActivationTime + 0.1f, &Board::OnBoardDealt);
 }
 
-std::vector<Session> PrepareState::DrawWords() {
+QStringList PrepareState::ReturnTutorialWords() const {
   const BoardData& data = board_.data;
-  const auto upperCase = [](const QString& word) { return UpperCase(word, engine::terms::Current().code); };
-  QStringList drawn;
-  const auto draw = [&](int length) {
-    drawn.push_back(platform::WordResourceManager::ReturnWordByLength(length, sessionWordList_));
-    return upperCase(drawn.back());
-  };
-
   QStringList words;
-  if (board_.step == OnBoardingState::Mechanic && !data.tutorialWords.isEmpty()) {
-    for (int index = 0; index < data.totalWordCount; ++index) words.push_back(data.ReturnTutorialWord(index));
-    sessionWordList_ += words;
-  } else {
-    words = ChooseWords(data, draw, engine::PlayRandom());
-    drawn.removeIf([&](const QString& word) { return !words.contains(upperCase(word)); });
-    sessionWordList_ += drawn;
+  if (board_.step != OnBoardingState::Mechanic) return words;
+  for (int index = 0; index < data.totalWordCount && !data.tutorialWords.isEmpty(); ++index) {
+    words.push_back(data.ReturnTutorialWord(index));
   }
+  return words;
+}
 
-  std::vector<Session> sessions;
-  for (const QString& word : words) sessions.push_back({.word = word});
-  return sessions;
+QString PrepareState::DrawWord(int length, const QStringList& chosen) {
+  QStringList used = sessionWordList_;
+  for (const QString& word : chosen) used.push_back(spellings_.value(word));
+  const QString word = platform::WordResourceManager::ReturnWordByLength(length, used);
+  const QString upper = UpperCase(word, engine::terms::Current().code);
+  spellings_.insert(upper, word);
+  return upper;
 }
 
 bool PrepareState::IsConditionalRewardAvailable() {

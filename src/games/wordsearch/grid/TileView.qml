@@ -15,6 +15,7 @@ Tile {
         NumberAnimation { target: piece; property: "rotation"; to: 12; duration: 50 }
         NumberAnimation { target: piece; property: "rotation"; to: -10; duration: 90 }
         NumberAnimation { target: piece; property: "rotation"; to: 0; duration: 200; easing.type: Easing.OutBack }
+        onStopped: piece.rotation = 0
     }
 
     Behavior on paint { ColorAnimation { duration: root.isChecked ? 500 : 350; easing.type: Easing.OutQuint } }

@@ -1,21 +1,29 @@
 #include "games/wordsearch/grid/tile.h"
 
+#include "engine/time/routine.h"
 #include "engine/tween/tweens.h"
 
 namespace wordsearch {
 
 void Tile::ResetTile() {
   engine::tween::KillAll(this);
-  SetTileState(TileState::Default);
+  ResetVariables();
   pieceState = PieceState::Back;
   turn = 0;
   isClickAvailable_ = false;
 }
 
+void Tile::ResetVariables() { SetTileState(TileState::Default); }
+
 void Tile::SetTileState(TileState state, int order) {
   tileState = state;
   inputOrder = order;
-  if (state == TileState::Wrong) Play(shake);
+  // Any other state stands the card straight again.
+  if (state == TileState::Wrong) {
+    Play(shake);
+  } else {
+    engine::StopAnimation(shake);
+  }
 }
 
 void Tile::ActivateTile(QChar character, float delay) {

@@ -28,6 +28,8 @@ class Tile : public engine::Component {
  public:
   // Face down, with nothing of the last board still to come.
   void ResetTile();
+  // At rest and unselected, however it lies.
+  void ResetVariables();
   void SetTileState(TileState state, int order = 0);
   void ActivateTile(QChar character, float delay);
   void TileFoundDeactivate(float delay);

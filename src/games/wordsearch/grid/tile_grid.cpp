@@ -18,10 +18,26 @@ QRectF TileGrid::AreaOf(const Run& run) const {
   return engine::CanvasRect(&At(run.front())) | engine::CanvasRect(&At(run.back()));
 }
 
-void TileGrid::ClearBoard() {
-  tiles_ = engine::FindBelow<Tile>(this);
-  for (Tile* tile : tiles_) tile->ResetTile();
+void TileGrid::FindTiles() {
+  if (tiles_.empty()) tiles_ = engine::FindBelow<Tile>(this);
 }
+
+void TileGrid::ClearBoard() {
+  FindTiles();
+  for (Tile* tile : tiles_) tile->ResetTile();
+  hasGrid_ = false;
+}
+
+void TileGrid::CreateGrids() {
+  if (hasGrid_) return;
+  FindTiles();
+  for (int x = 0; x < data_.boardWidth; ++x) {
+    for (int y = 0; y < data_.boardHeight; ++y) CreateGrid(x, y);
+  }
+  hasGrid_ = true;
+}
+
+void TileGrid::CreateGrid(int x, int y) { At(data_.IndexOf({x, y})).ResetVariables(); }
 
 std::vector<int> TileGrid::TopRowFirst() const {
   std::vector<int> order;
@@ -74,7 +90,7 @@ void TileGrid::mouseMoveEvent(QMouseEvent* event) {
 std::optional<int> TileGrid::SelectableAt(QPointF point) const {
   const QPoint cell(qFloor(point.x() / width() * data_.boardWidth),
                     qFloor((1 - point.y() / height()) * data_.boardHeight));
-  if (tiles_.empty() || !data_.Contains(cell) || !At(data_.IndexOf(cell)).IsClickAvailable()) return std::nullopt;
+  if (!hasGrid_ || !data_.Contains(cell) || !At(data_.IndexOf(cell)).IsClickAvailable()) return std::nullopt;
   return data_.IndexOf(cell);
 }
 

@@ -20,7 +20,10 @@ class TileGrid : public engine::Component {
   // On the canvas.
   QRectF AreaOf(const Run& run) const;
 
+  // Every card goes back face down, and the board has no grid until the next is created.
   void ClearBoard();
+  void CreateGrids();
+  void CreateGrid(int x, int y);
   // Rows from the top down, each from the left, every card after a delay of its own.
   void BoardTilesAnimation(const QString& letters);
   void SetTileOpenAnimation(Tile& tile, QChar letter, float delay, int tileAnimCount);
@@ -39,11 +42,13 @@ class TileGrid : public engine::Component {
   void mouseUngrabEvent() override { OnTileReleased.Raise(); }
 
  private:
+  void FindTiles();
   std::vector<int> TopRowFirst() const;
   std::optional<int> SelectableAt(QPointF point) const;
 
   const BoardData data_ = BoardData::Load();
-  std::vector<Tile*> tiles_;
+  std::vector<Tile*> tiles_;  // all the cards there are, in grid order
+  bool hasGrid_ = false;
   std::optional<int> hovered_;
 };
 

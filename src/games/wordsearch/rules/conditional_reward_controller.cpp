@@ -9,6 +9,7 @@ namespace {
 
 using Chances = ConditionalRewardController::Chances;
 
+// A success draws the due streak from `streak` to `lastStreak`; where the two meet, nothing is drawn.
 struct Threshold {
   int streak;
   int lastStreak;
@@ -29,7 +30,11 @@ bool ConditionalRewardController::IsRewardAvailable(int streakCount, const Chanc
   if (threshold == THRESHOLDS.end()) return isRewardAvailable_;
 
   isRewardAvailable_ = (chances.*threshold->roll)();
-  if (isRewardAvailable_) rewardStreakCount_ = random.Int(threshold->streak, threshold->lastStreak + 1);
+  if (isRewardAvailable_) {
+    rewardStreakCount_ = threshold->streak == threshold->lastStreak
+                             ? threshold->streak
+                             : random.Int(threshold->streak, threshold->lastStreak + 1);
+  }
   // An earlier draw of this very streak outlives a failed roll.
   return rewardStreakCount_ == streakCount;
 }

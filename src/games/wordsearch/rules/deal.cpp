@@ -116,27 +116,37 @@ bool Clashes(const QString& first, const QString& second) {
          Reversed(second).contains(first);
 }
 
-QStringList ChooseWords(const BoardData& data, const std::function<QString(int)>& draw, engine::Random& random) {
-  const int side = std::min(data.boardWidth, data.boardHeight);
-  QStringList words;
-  for (int index = 0; index < data.totalWordCount; ++index) {
-    // A clash draws again at the same length; only a word that cannot be used at all draws a new length.
-    bool drawsLength = true;
-    int length = 0;
-    for (int attempt = 0; attempt < MOST_DRAWS; ++attempt) {
-      if (std::exchange(drawsLength, false)) length = random.Int(data.wordMinimumLength, data.wordMaximumLength + 1);
-      const QString word = draw(length);
-      if (word.isEmpty() || word.size() > side) {
-        drawsLength = true;
-        continue;
-      }
-      if (!words.isEmpty() && Clashes(words.front(), word)) continue;
-      words.push_back(word);
-      break;
-    }
+bool WordChooser::Next(engine::Random& random) {
+  // A clash draws again at the same length; only a word that cannot be used at all draws a new length.
+  if (std::exchange(drawsLength_, false)) length_ = random.Int(data_.wordMinimumLength, data_.wordMaximumLength + 1);
+  const QString word = draw_(length_, words_);
+  const bool isUsable = !word.isEmpty() && word.size() <= std::min(data_.boardWidth, data_.boardHeight);
+  const bool isClash = isUsable && !words_.isEmpty() && Clashes(words_.front(), word);
+  if (isUsable && !isClash) {
+    words_.push_back(word);
+    NextWord();
+    return false;
   }
-  if (words.isEmpty()) words.push_back(data.englishAlphabet.left(std::min(side, data.wordMinimumLength)));
-  return words;
+  drawsLength_ = !isUsable;
+  if (++attempt_ >= MOST_DRAWS) NextWord();
+  return isClash;
+}
+
+void WordChooser::NextWord() {
+  ++index_;
+  attempt_ = 0;
+  drawsLength_ = true;
+}
+
+QStringList WordChooser::Words() const {
+  if (!words_.isEmpty()) return words_;
+  return {data_.englishAlphabet.left(std::min({data_.boardWidth, data_.boardHeight, data_.wordMinimumLength}))};
+}
+
+QStringList ChooseWords(const BoardData& data, const DrawWord& draw, engine::Random& random) {
+  WordChooser chooser(data, draw);
+  while (!chooser.IsDone()) chooser.Next(random);
+  return chooser.Words();
 }
 
 Layout PlaceLevelWords(const BoardData& data, std::vector<Session> sessions, Placement placement,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "games/wordsearch/rules/board_data.h"
 
@@ -35,8 +36,34 @@ QString UpperCase(QString word, const QString& languageCode);
 // Whether either lies inside the other, forwards or backwards.
 bool Clashes(const QString& first, const QString& second);
 
-// `draw` gives an upper-case word of about that length. However poor its words are, at least one comes back.
-QStringList ChooseWords(const BoardData& data, const std::function<QString(int)>& draw, engine::Random& random);
+// Gives an upper-case word of about that length, none of whose letters lie inside a word already chosen.
+using DrawWord = std::function<QString(int length, const QStringList& chosen)>;
+
+// Draws a board's words one at a time.
+class WordChooser {
+ public:
+  WordChooser(const BoardData& data, DrawWord draw) : data_(data), draw_(std::move(draw)) {}
+
+  // One draw. True when the word clashed with the board's first: it is drawn again at its length, a frame later.
+  bool Next(engine::Random& random);
+  bool IsDone() const { return index_ >= data_.totalWordCount; }
+  // However poor the pool, at least one.
+  QStringList Words() const;
+
+ private:
+  void NextWord();
+
+  const BoardData& data_;
+  DrawWord draw_;
+  QStringList words_;
+  int index_ = 0;
+  int attempt_ = 0;
+  int length_ = 0;
+  bool drawsLength_ = true;
+};
+
+// All of a board's words at once, for a caller that need not wait between draws.
+QStringList ChooseWords(const BoardData& data, const DrawWord& draw, engine::Random& random);
 
 enum class Placement { Free, Tutorial, RewardFacesEast };
 

@@ -104,6 +104,12 @@ TEST_F(Lexova, TheFirstGameTeachesTheDragTheFirstBoosterAndTheRewardWord) {
 TEST_F(Lexova, TheSecondGameTeachesTheFanAndTheLensForFree) {
   Open(1);
   const double tokens = Tokens();
+  // The lesson's booster grows its picture back once the lock has gone, and only then takes a tap.
+  robot.WaitUntil("the lock to open", [&] { return robot.WaitFor("Booster2")->property("isUnlocking").toBool(); });
+  robot.WaitUntil("the lock to go", [&] { return !IsLocked("Booster2"); });
+  EXPECT_FALSE(IsUsable("Booster2"));
+  robot.WaitUntil("the booster to be usable", [&] { return IsUsable("Booster2"); });
+  EXPECT_NEAR(robot.WaitFor("Booster2/Icon")->scale(), 1, 0.05);
   UseBooster("Booster2");
   const size_t turned = robot.FindAll("Grid/Tile").size() - robot.FindAll("Grid/Tile/Letter").size();
   EXPECT_TRUE(turned >= 25 && turned <= 33) << turned;

@@ -16,7 +16,7 @@ TEST(WordSearchRules, EveryDealCanBeWonHoweverPoorThePool) {
   for (int seed = 0; seed < 400; ++seed) {
     engine::Random random(seed);
     const QStringList words = ChooseWords(
-        data, [&](int) { return random.Pick(pools[seed % 4]); }, random);
+        data, [&](int, const QStringList&) { return random.Pick(pools[seed % 4]); }, random);
     ASSERT_EQ(words.size(), seed % 4 == 3 ? 2 : 1);
     std::vector<Session> sessions;
     for (const QString& word : words) sessions.push_back({.word = word});
@@ -51,21 +51,25 @@ TEST(WordSearchRules, TheDealMakesItsDrawsInOrder) {
   EXPECT_EQ(layout.letters[cell(0, 2)], u'B');
 }
 
+// A clash is drawn again at its length, after a frame; each draw is told the board's words so far.
 TEST(WordSearchRules, AWordThatClashesIsDrawnAgainAtItsLength) {
   const BoardData data = BoardData::Load();
   engine::Random random;
-  random.Script({0, 0, 0.99});
-  QStringList pool{"CAT", "CATS", "CATS", "CATS", "CATS", "CATS", "CATS", "CATS", "CATS", "CATS", "DOG"};
+  random.Script({0, 0});
+  QStringList pool{"CAT", "TAC", "CATS", "DOG"};
   std::vector<int> lengths;
-  const QStringList words = ChooseWords(
-      data,
-      [&](int length) {
-        lengths.push_back(length);
-        return pool.takeFirst();
-      },
-      random);
-  EXPECT_EQ(words, (QStringList{"CAT", "DOG"}));
-  EXPECT_EQ(lengths, std::vector<int>(11, data.wordMinimumLength));
+  std::vector<QStringList> told;
+  WordChooser chooser(data, [&](int length, const QStringList& chosen) {
+    lengths.push_back(length);
+    told.push_back(chosen);
+    return pool.takeFirst();
+  });
+  std::vector<bool> waits;
+  while (!chooser.IsDone()) waits.push_back(chooser.Next(random));
+  EXPECT_EQ(chooser.Words(), (QStringList{"CAT", "DOG"}));
+  EXPECT_EQ(waits, (std::vector<bool>{false, true, true, false}));
+  EXPECT_EQ(lengths, std::vector<int>(4, data.wordMinimumLength));
+  EXPECT_EQ(told, (std::vector<QStringList>{{}, {"CAT"}, {"CAT"}, {"CAT"}}));
 }
 
 TEST(WordSearchRules, ADragSnapsToARowOrAColumnOutsideTheDeadZone) {
@@ -112,6 +116,11 @@ TEST(WordSearchRules, TheRewardWordComesAtTheDrawnStreak) {
   for (int streak = 1; streak < 8; ++streak) EXPECT_EQ(isDue(streak, sure), streak == 5);
   EXPECT_TRUE(isDue(3, sure));
   EXPECT_TRUE(isDue(3, {}));
+
+  // The last threshold is its own due streak, and draws nothing for it.
+  random.Script({0.25});
+  EXPECT_TRUE(isDue(20, {.fourthConditionAppearProbability = 100}));
+  EXPECT_EQ(random.Float(0, 1), 0.25f);
 }
 
 TEST(WordSearchRules, TurkishKeepsItsTwoIs) { EXPECT_EQ(UpperCase("ilık", "tr"), "İLIK"); }
