@@ -1,5 +1,7 @@
 #include "tests/bench/in_app.h"
 
+#include <malloc.h>
+
 #include <QFile>
 #include <cstdio>
 
@@ -39,6 +41,17 @@ std::optional<double> StatusMb(const QByteArray& key) {
 }
 
 void Note(const QString& what) { std::fprintf(stderr, "bench: %s\n", qUtf8Printable(what)); }
+
+// How much of the heap is used, and how much is free but not given back: what holds memory, or what only was held.
+void NoteHeap(const QString& where) {
+  const struct mallinfo2 heap = mallinfo2();
+  constexpr double MB = 1024 * 1024;
+  Note(QString("%1: resident %2 MB, heap in use %3 MB, free in the heap %4 MB")
+           .arg(where)
+           .arg(StatusMb("VmRSS").value_or(0), 0, 'f', 1)
+           .arg((heap.uordblks + heap.hblkhd) / MB, 0, 'f', 1)
+           .arg(heap.fordblks / MB, 0, 'f', 1));
+}
 
 std::vector<GameName> Games(const QString& only) {
   std::vector<GameName> games;
@@ -116,6 +129,7 @@ class Measurer {
     robot_.drawsFrames = true;
     robot_.Wait(SETTLE_SECONDS);
     figures_.hubRssMb = StatusMb("VmRSS");
+    NoteHeap("at the hub");
     Guard("pages", [this] { OpenPages(); });
     Guard("the long board", [this] { figures_.longListRatio = ScrollRatio(); });
     Guard("the games", [&] { PlayGames(rounds, onlyGame); });
@@ -190,12 +204,21 @@ class Measurer {
     for (int round = 0; round < rounds; ++round) {
       robot_.drawsFrames = round == 0;
       for (const GameName game : Games(onlyGame)) PlayMeasured(game, round == 0);
-      if (round == 0) afterFirst = StatusMb("VmRSS");
+      if (round == 0) afterFirst = BackAtHub();
     }
     if (afterFirst && rounds > 1) {
       robot_.Wait(SETTLE_SECONDS);
       if (const auto last = StatusMb("VmRSS")) figures_.growthMb = *last - *afterFirst;
     }
+  }
+
+  // What the hub holds once every game has been opened and left again.
+  std::optional<double> BackAtHub() {
+    robot_.Wait(SETTLE_SECONDS);
+    const auto resident = StatusMb("VmRSS");
+    NoteHeap("back at the hub");
+    if (resident && figures_.hubRssMb) figures_.backAtHubMb = *resident - *figures_.hubRssMb;
+    return resident;
   }
 
   void PlayMeasured(GameName game, bool isMeasured) {
@@ -205,6 +228,7 @@ class Measurer {
     PlayRound(robot_, game);
     if (isMeasured) Keep(engine::NameOf(game));
     robot_.LeaveGameEnd();
+    if (isMeasured) NoteHeap("after " + engine::NameOf(game));
   }
 
   void Keep(const QString& game) {

@@ -14,6 +14,7 @@ struct InAppFigures {
   QString worstStallAt, worstLogicGame, worstDrawnGame;
   std::optional<double> longListRatio;
   std::optional<double> hubRssMb, peakRssMb, growthMb;
+  std::optional<double> backAtHubMb;  // at the hub after one round of each game, over hubRssMb
 };
 
 // Plays that many rounds of each game, or of the one named; the first of each is drawn.

@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
   Print("drawn_p95_ms", figures.drawnP95Ms);
   Print("long_list_ratio", figures.longListRatio);
   Print("hub_rss_mb", figures.hubRssMb);
+  Print("back_at_hub_mb", figures.backAtHubMb);
   Print("peak_rss_mb", figures.peakRssMb);
   Print("growth_mb", figures.growthMb);
   std::fprintf(stderr, "bench: the worst stall opens %s, the worst logic is in %s, the worst drawn frames in %s\n",
