@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/io/json.h"
 #include "games/ball/tests/ball_bot.h"
@@ -29,6 +30,8 @@ constexpr float ROUND_PATIENCE = 15 * 60;
 constexpr int SHORT_BOARD = 100;
 constexpr int LONG_BOARD = 10'000;
 constexpr int SCROLL_DRAGS = 12;
+
+bool quitsBackAtHub = false;
 
 // A line of /proc/self/status, in megabytes.
 std::optional<double> StatusMb(const QByteArray& key) {
@@ -118,8 +121,10 @@ engine::Json BoardPage(int rows) {
 class Measurer {
  public:
   Measurer() {
+    robot_.makesInSteps = true;
     robot_.onFrame = [this](double logicMs, double drawnMs) {
       logic_.Add(logicMs);
+      if (drawnMs > drawn_.Worst()) worstFrameLogicMs_ = logicMs;
       drawn_.Add(drawnMs);
     };
   }
@@ -153,6 +158,10 @@ class Measurer {
     drawn_.Clear();
     opening();
     robot_.Wait(PAGE_SECONDS);
+    Note(QString("opening %1: the longest frame %2 ms, %3 ms of it logic")
+             .arg(what)
+             .arg(drawn_.Worst(), 0, 'f', 1)
+             .arg(worstFrameLogicMs_, 0, 'f', 1));
     if (drawn_.Worst() <= stall_) return;
     stall_ = drawn_.Worst();
     figures_.worstStallAt = what;
@@ -218,6 +227,7 @@ class Measurer {
     const auto resident = StatusMb("VmRSS");
     NoteHeap("back at the hub");
     if (resident && figures_.hubRssMb) figures_.backAtHubMb = *resident - *figures_.hubRssMb;
+    if (quitsBackAtHub) std::_Exit(EXIT_SUCCESS);
     return resident;
   }
 
@@ -252,10 +262,13 @@ class Measurer {
   Robot robot_{7};
   FrameMeter logic_, drawn_;
   double stall_ = 0;
+  double worstFrameLogicMs_ = 0;  // of the longest drawn frame since the meter was last cleared
   InAppFigures figures_;
 };
 
 }  // namespace
+
+void QuitBackAtHub() { quitsBackAtHub = true; }
 
 InAppFigures MeasureInApp(int roundsOfEachGame, const QString& onlyGame) {
   return Measurer().Run(roundsOfEachGame, onlyGame);

@@ -67,7 +67,11 @@ int main(int argc, char** argv) {
   parser.addHelpOption();
   parser.addOption({"rounds", "Rounds of each game, for the memory's growth.", "N", "10"});
   parser.addOption({"game", "Plays only this game, such as lexova, to profile it.", "NAME"});
+  parser.addOption({"quit-back-at-hub",
+                    "Quits without cleaning up once back at the hub after the first round, so that a heap profiler "
+                    "lists what the hub then holds as never freed."});
   parser.process(*application);
+  if (parser.isSet("quit-back-at-hub")) bench::QuitBackAtHub();
 
   Print("first_frame_ratio",
         Ratio(MedianStart(bench::Moment::AppFirstFrame), MedianStart(bench::Moment::BareFirstFrame)));
