@@ -59,10 +59,10 @@ class AnimationClock : public QAnimationDriver, public QQmlIncubationController 
 
   qint64 elapsed() const override { return qRound64(seconds_ * 1000); }
 
-  void Step(double seconds, bool isStepped) {
+  void Step(double seconds, bool makesInSteps) {
     seconds_ += seconds;
     advance();
-    if (!isStepped) return incubateFor(INCUBATION_MILLISECONDS);
+    if (makesInSteps) return incubateFor(INCUBATION_MILLISECONDS);
     while (incubatingObjectCount() > 0) incubateFor(INCUBATION_MILLISECONDS);
   }
 
@@ -77,7 +77,8 @@ class AnimationClock : public QAnimationDriver, public QQmlIncubationController 
   double seconds_ = 0;
 };
 
-Runtime::Runtime(RuntimeOptions options) : isStepped_(options.renderControl != nullptr) {
+Runtime::Runtime(RuntimeOptions options)
+    : isStepped_(options.renderControl != nullptr), makesInSteps_(!isStepped_ || options.makesInSteps) {
   current = this;
   App();
   clock::detail::Start(*options.clock);
@@ -157,10 +158,11 @@ void Runtime::Step(double seconds) {
   clock::OnFrame.Raise();
   detail::RunWaiting(detail::Phase::Routines);
   detail::RunTweens();
-  animations_->Step(seconds, isStepped_);
+  animations_->Step(seconds, makesInSteps_);
   detail::RunWaiting(detail::Phase::EndOfFrame);
   Lifecycle::Current().DestroyDoomed();
   detail::FreeEndedFlows();
+  detail::ReleaseWhenDue();
 }
 
 void Runtime::SetInBackground(bool isInBackground) {

@@ -27,6 +27,9 @@ struct RuntimeOptions {
   const DeviceClock* clock = &DeviceClock::System();
   // Makes it a stepped run: no window is shown, and nothing depends on how long it really takes.
   QQuickRenderControl* renderControl = nullptr;
+  // A stepped run that still compiles and makes large templates a little in each frame, as the app does, to
+  // measure its frames; a run that is not stepped always does.
+  bool makesInSteps = false;
 };
 
 // One run of the app. There is one at a time, and when it is destroyed nothing of the run is left.
@@ -39,6 +42,8 @@ class Runtime {
 
   QQmlEngine& Qml() const { return *qml_; }
   bool IsStepped() const { return isStepped_; }
+  // Templates are compiled in the background and large ones made over several frames.
+  bool MakesInSteps() const { return makesInSteps_; }
 
   // Shows the window, and steps at the frame rate for as long as the event loop runs.
   void Show();
@@ -52,6 +57,7 @@ class Runtime {
   void Tick();
 
   const bool isStepped_;
+  const bool makesInSteps_;
   std::unique_ptr<AnimationClock> animations_;
   std::unique_ptr<QQmlEngine> qml_;
   std::unique_ptr<Stage> stage_;

@@ -1,7 +1,10 @@
 #include "tests/bench/in_app.h"
 
+#include <malloc.h>
+
 #include <QFile>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/io/json.h"
 #include "games/ball/tests/ball_bot.h"
@@ -28,6 +31,8 @@ constexpr int SHORT_BOARD = 100;
 constexpr int LONG_BOARD = 10'000;
 constexpr int SCROLL_DRAGS = 12;
 
+bool quitsBackAtHub = false;
+
 // A line of /proc/self/status, in megabytes.
 std::optional<double> StatusMb(const QByteArray& key) {
   QFile status("/proc/self/status");
@@ -39,6 +44,17 @@ std::optional<double> StatusMb(const QByteArray& key) {
 }
 
 void Note(const QString& what) { std::fprintf(stderr, "bench: %s\n", qUtf8Printable(what)); }
+
+// How much of the heap is used, and how much is free but not given back: what holds memory, or what only was held.
+void NoteHeap(const QString& where) {
+  const struct mallinfo2 heap = mallinfo2();
+  constexpr double MB = 1024 * 1024;
+  Note(QString("%1: resident %2 MB, heap in use %3 MB, free in the heap %4 MB")
+           .arg(where)
+           .arg(StatusMb("VmRSS").value_or(0), 0, 'f', 1)
+           .arg((heap.uordblks + heap.hblkhd) / MB, 0, 'f', 1)
+           .arg(heap.fordblks / MB, 0, 'f', 1));
+}
 
 std::vector<GameName> Games(const QString& only) {
   std::vector<GameName> games;
@@ -105,8 +121,10 @@ engine::Json BoardPage(int rows) {
 class Measurer {
  public:
   Measurer() {
+    robot_.makesInSteps = true;
     robot_.onFrame = [this](double logicMs, double drawnMs) {
       logic_.Add(logicMs);
+      if (drawnMs > drawn_.Worst()) worstFrameLogicMs_ = logicMs;
       drawn_.Add(drawnMs);
     };
   }
@@ -116,6 +134,7 @@ class Measurer {
     robot_.drawsFrames = true;
     robot_.Wait(SETTLE_SECONDS);
     figures_.hubRssMb = StatusMb("VmRSS");
+    NoteHeap("at the hub");
     Guard("pages", [this] { OpenPages(); });
     Guard("the long board", [this] { figures_.longListRatio = ScrollRatio(); });
     Guard("the games", [&] { PlayGames(rounds, onlyGame); });
@@ -139,6 +158,10 @@ class Measurer {
     drawn_.Clear();
     opening();
     robot_.Wait(PAGE_SECONDS);
+    Note(QString("opening %1: the longest frame %2 ms, %3 ms of it logic")
+             .arg(what)
+             .arg(drawn_.Worst(), 0, 'f', 1)
+             .arg(worstFrameLogicMs_, 0, 'f', 1));
     if (drawn_.Worst() <= stall_) return;
     stall_ = drawn_.Worst();
     figures_.worstStallAt = what;
@@ -190,12 +213,22 @@ class Measurer {
     for (int round = 0; round < rounds; ++round) {
       robot_.drawsFrames = round == 0;
       for (const GameName game : Games(onlyGame)) PlayMeasured(game, round == 0);
-      if (round == 0) afterFirst = StatusMb("VmRSS");
+      if (round == 0) afterFirst = BackAtHub();
     }
     if (afterFirst && rounds > 1) {
       robot_.Wait(SETTLE_SECONDS);
       if (const auto last = StatusMb("VmRSS")) figures_.growthMb = *last - *afterFirst;
     }
+  }
+
+  // What the hub holds once every game has been opened and left again.
+  std::optional<double> BackAtHub() {
+    robot_.Wait(SETTLE_SECONDS);
+    const auto resident = StatusMb("VmRSS");
+    NoteHeap("back at the hub");
+    if (resident && figures_.hubRssMb) figures_.backAtHubMb = *resident - *figures_.hubRssMb;
+    if (quitsBackAtHub) std::_Exit(EXIT_SUCCESS);
+    return resident;
   }
 
   void PlayMeasured(GameName game, bool isMeasured) {
@@ -205,6 +238,7 @@ class Measurer {
     PlayRound(robot_, game);
     if (isMeasured) Keep(engine::NameOf(game));
     robot_.LeaveGameEnd();
+    if (isMeasured) NoteHeap("after " + engine::NameOf(game));
   }
 
   void Keep(const QString& game) {
@@ -228,10 +262,13 @@ class Measurer {
   Robot robot_{7};
   FrameMeter logic_, drawn_;
   double stall_ = 0;
+  double worstFrameLogicMs_ = 0;  // of the longest drawn frame since the meter was last cleared
   InAppFigures figures_;
 };
 
 }  // namespace
+
+void QuitBackAtHub() { quitsBackAtHub = true; }
 
 InAppFigures MeasureInApp(int roundsOfEachGame, const QString& onlyGame) {
   return Measurer().Run(roundsOfEachGame, onlyGame);

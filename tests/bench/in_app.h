@@ -14,7 +14,11 @@ struct InAppFigures {
   QString worstStallAt, worstLogicGame, worstDrawnGame;
   std::optional<double> longListRatio;
   std::optional<double> hubRssMb, peakRssMb, growthMb;
+  std::optional<double> backAtHubMb;  // at the hub after one round of each game, over hubRssMb
 };
+
+// For a heap profiler: the process ends where back_at_hub_mb is read.
+void QuitBackAtHub();
 
 // Plays that many rounds of each game, or of the one named; the first of each is drawn.
 InAppFigures MeasureInApp(int roundsOfEachGame, const QString& onlyGame = {});

@@ -67,7 +67,11 @@ int main(int argc, char** argv) {
   parser.addHelpOption();
   parser.addOption({"rounds", "Rounds of each game, for the memory's growth.", "N", "10"});
   parser.addOption({"game", "Plays only this game, such as lexova, to profile it.", "NAME"});
+  parser.addOption({"quit-back-at-hub",
+                    "Quits without cleaning up once back at the hub after the first round, so that a heap profiler "
+                    "lists what the hub then holds as never freed."});
   parser.process(*application);
+  if (parser.isSet("quit-back-at-hub")) bench::QuitBackAtHub();
 
   Print("first_frame_ratio",
         Ratio(MedianStart(bench::Moment::AppFirstFrame), MedianStart(bench::Moment::BareFirstFrame)));
@@ -80,6 +84,7 @@ int main(int argc, char** argv) {
   Print("drawn_p95_ms", figures.drawnP95Ms);
   Print("long_list_ratio", figures.longListRatio);
   Print("hub_rss_mb", figures.hubRssMb);
+  Print("back_at_hub_mb", figures.backAtHubMb);
   Print("peak_rss_mb", figures.peakRssMb);
   Print("growth_mb", figures.growthMb);
   std::fprintf(stderr, "bench: the worst stall opens %s, the worst logic is in %s, the worst drawn frames in %s\n",

@@ -27,9 +27,10 @@ void Camera::Prepare(QQuickWindow& window) {
     surface_.create();
     context_.makeCurrent(&surface_);
     window.setGraphicsDevice(QQuickGraphicsDevice::fromOpenGLContext(&context_));
-    control_.initialize();
   }
   context_.makeCurrent(&surface_);
+  // Again after the window has let its drawing go.
+  if (!window.isSceneGraphInitialized()) control_.initialize();
   if (size_ == window.size()) return;
 
   size_ = window.size();

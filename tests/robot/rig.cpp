@@ -97,6 +97,7 @@ void Rig::Start() {
       .seed = seed_ * 1000 + runs_++,
       .clock = &clock_,
       .renderControl = &camera_->Control(),
+      .makesInSteps = makesInSteps,
   });
 
   engine::Device& device = engine::Device::Current();

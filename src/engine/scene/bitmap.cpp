@@ -1,6 +1,10 @@
 #include "engine/scene/bitmap.h"
 
 #include <QPainter>
+#include <QtMath>
+#include <algorithm>
+
+#include "engine/scene/stage.h"
 
 namespace engine {
 
@@ -8,6 +12,22 @@ void Bitmap::SetImage(QImage image) {
   image_ = std::move(image);
   hasImage = !image_.isNull();
   update();
+}
+
+QSize Bitmap::PixelsFor(QSize picture) const {
+  if (picture.isEmpty() || !window()) return picture;
+  const QSizeF shown = size() * Stage::Current().Canvas()->scale() * window()->devicePixelRatio();
+  const qreal across = std::min(1.0, shown.width() / picture.width());
+  const qreal down = std::min(1.0, shown.height() / picture.height());
+  const auto scaled = [&](qreal x, qreal y) {
+    return QSize(qCeil(picture.width() * x), qCeil(picture.height() * y)).expandedTo({1, 1});
+  };
+  if (across <= 0 && down <= 0) return picture;
+  // An item that waits for its picture to give it a height is known by its width alone.
+  if (across <= 0 || down <= 0) return scaled(std::max(across, down), std::max(across, down));
+  if (aspect == Qt::IgnoreAspectRatio) return scaled(across, down);
+  const qreal scale = aspect == Qt::KeepAspectRatioByExpanding ? std::max(across, down) : std::min(across, down);
+  return scaled(scale, scale);
 }
 
 void Bitmap::paint(QPainter* painter) {

@@ -20,6 +20,9 @@ class Bitmap : public QQuickPaintedItem {
  public:
   const QImage& Image() const { return image_; }
   void SetImage(QImage image);
+  // The size at which a picture of this size fills the item on the screen: never larger than its own, and its own
+  // while the item has no size.
+  QSize PixelsFor(QSize picture) const;
 
   void paint(QPainter* painter) override;
 

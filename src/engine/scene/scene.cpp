@@ -1,6 +1,9 @@
 #include "engine/scene/scene.h"
 
+#include <malloc.h>
+
 #include <QFile>
+#include <QPixmapCache>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlIncubator>
@@ -17,6 +20,8 @@ constexpr float READY_PROGRESS = 0.9f;
 
 struct Templates {
   QHash<QString, QPointer<QQmlComponent>> byName;  // owned by the QML engine, which they must not outlive
+  // Frames until the next release; the deferred deletes of QML's own items run at the start of a frame.
+  int framesToRelease = 0;
 };
 
 QQmlComponent* Compile(const QString& name, QQmlComponent::CompilationMode mode) {
@@ -47,7 +52,7 @@ QQmlComponent* Template(const QString& name) {
 }
 
 Task<QQmlComponent*> LoadTemplate(QString name) {
-  const auto mode = Runtime::Current().IsStepped() ? QQmlComponent::PreferSynchronous : QQmlComponent::Asynchronous;
+  const auto mode = Runtime::Current().MakesInSteps() ? QQmlComponent::Asynchronous : QQmlComponent::PreferSynchronous;
   const QQmlComponent* source = Compile(name, mode);
   do {
     co_await NextFrame();
@@ -81,10 +86,27 @@ void Destroy(QObject* object) {
   if (object) Lifecycle::Current().DestroyLater(object);
 }
 
+void ReleaseScene(const QString& templateName) {
+  Templates& templates = PerRun<Templates>();
+  if (QQmlComponent* source = templates.byName.take(templateName)) source->deleteLater();
+  templates.framesToRelease = 2;
+}
+
+void detail::ReleaseWhenDue() {
+  int& frames = PerRun<Templates>().framesToRelease;
+  if (frames == 0 || --frames > 0) return;
+  QQmlEngine& qml = Runtime::Current().Qml();
+  qml.collectGarbage();
+  qml.trimComponentCache();
+  Stage::Current().ReleaseGraphics();
+  QPixmapCache::clear();
+  malloc_trim(0);
+}
+
 class SceneLoad::Incubator : public QQmlIncubator {
  public:
   explicit Incubator(QQuickItem* parent)
-      : QQmlIncubator(Runtime::Current().IsStepped() ? Synchronous : Asynchronous), curtain(new QQuickItem(parent)) {
+      : QQmlIncubator(Runtime::Current().MakesInSteps() ? Asynchronous : Synchronous), curtain(new QQuickItem(parent)) {
     curtain->setVisible(false);
     curtain->setSize(parent->size());
   }

@@ -1,5 +1,6 @@
 #include "engine/scene/stage.h"
 
+#include <QQuickRenderControl>
 #include <algorithm>
 #include <cmath>
 
@@ -18,7 +19,7 @@ constexpr QColor LETTERBOX(0x0b, 0x06, 0x22);
 
 Stage::Stage() { SetUp(); }
 
-Stage::Stage(QQuickRenderControl* control) : QQuickWindow(control) { SetUp(); }
+Stage::Stage(QQuickRenderControl* control) : QQuickWindow(control), control_(control) { SetUp(); }
 
 Stage::~Stage() { current = nullptr; }
 
@@ -55,6 +56,11 @@ void Stage::DrawIfChanged() {
   if (!std::exchange(hasChanged_, false)) return;
   QEvent request(QEvent::UpdateRequest);
   QQuickWindow::event(&request);
+}
+
+void Stage::ReleaseGraphics() {
+  releaseResources();
+  if (control_ && isSceneGraphInitialized()) control_->invalidate();
 }
 
 bool Stage::event(QEvent* event) {

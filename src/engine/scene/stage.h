@@ -31,6 +31,9 @@ class Stage : public QQuickWindow {
 
   // Draws if anything has changed. Nothing else draws, which holds the window to the app's frame rate.
   void DrawIfChanged();
+  // Drops the drawing caches and the pictures that nothing shows. A window drawn by a render control has no render
+  // loop to do that, so its drawing starts again from nothing at the next frame.
+  void ReleaseGraphics();
 
  Q_SIGNALS:
   void CanvasFitted();
@@ -42,6 +45,7 @@ class Stage : public QQuickWindow {
   void SetUp();
   void FitCanvas();
 
+  QQuickRenderControl* control_ = nullptr;
   QQuickItem* canvas_ = nullptr;
   std::array<QQuickItem*, static_cast<std::size_t>(Layer::Sheet) + 1> layers_{};
   bool hasChanged_ = false;

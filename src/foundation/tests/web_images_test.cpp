@@ -68,6 +68,24 @@ TEST_F(WebImages, ABadAnswerIsNotKeptAndDoesNotFallBack) {
   EXPECT_EQ(target->Image().width(), 256);
 }
 
+// The window shows a canvas unit as half a pixel; the coin is 256 pixels square.
+TEST_F(WebImages, APictureIsDecodedAtTheSizeItIsShownAndNeverLarger) {
+  for (const auto& [item, pixels] : std::initializer_list<std::pair<const char*, QSize>>{
+           {"Bitmap { width: 100; height: 100 }", {50, 50}},
+           {"Bitmap { width: 100; height: 300 }", {50, 50}},
+           {"Bitmap { width: 100; height: 300; aspect: Qt.KeepAspectRatioByExpanding }", {150, 150}},
+           {"Bitmap { width: 100; height: 300; aspect: Qt.IgnoreAspectRatio }", {50, 150}},
+           {"Bitmap { width: 100 }", {50, 50}},
+           {"Bitmap { width: 2000; height: 2000 }", {256, 256}},
+           {"Bitmap {}", {256, 256}}}) {
+    auto* target = rig.Show<engine::Bitmap>(item);
+    EXPECT_TRUE(rig.Await(WebTextureLoader::SetAsync(target, Coin())));
+    EXPECT_EQ(target->Image().size(), pixels) << item;
+    delete target;
+  }
+  EXPECT_EQ(Downloads(), 1) << "memory keeps the picture as it came, for any size";
+}
+
 TEST_F(WebImages, ARedirectIsFollowedOnlyOnTheWeb) {
   QTemporaryFile local;
   ASSERT_TRUE(local.open());

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImageReader>
 #include <QPointer>
+#include <functional>
 
 #include "engine/core/device.h"
 #include "engine/crypto/crypto.h"
@@ -18,7 +19,8 @@ constexpr int FALLBACK_PIXELS = 512;
 constexpr float DOWNLOAD_TIMEOUT_SECONDS = 30;
 
 struct State {
-  QHash<QString, QImage> sprites;             // by file path
+  // By file path, as they came: a picture is decoded for each target at the size that it is shown.
+  QHash<QString, QByteArray> sprites;
   QHash<const engine::Bitmap*, int> awaited;  // the latest load of each target that is still on its way
   int loadCount = 0;
 };
@@ -43,22 +45,37 @@ QString SafeFileName(const QString& name) {
   return safe.replace('%', "%25").replace('/', "%2F").replace('\\', "%5C").replace(QChar(0), "%00");
 }
 
-// Bytes from outside reach only these two decoders.
-QImage Decode(const QByteArray& bytes) {
-  const QImage png = QImage::fromData(bytes, "PNG");
-  return png.isNull() ? QImage::fromData(bytes, "JPEG") : png;
+// The size to decode a picture of the given size at.
+using Fitting = std::function<QSize(QSize)>;
+
+QImage Read(QByteArray bytes, const char* format, const Fitting& fitting, QString* error = nullptr) {
+  QBuffer buffer(&bytes);
+  QImageReader reader(&buffer, format);
+  // Asked first, since the decoders complain of what is not theirs.
+  if (format && !reader.canRead()) return {};
+  if (const QSize size = reader.size(); size.isValid()) reader.setScaledSize(fitting(size));
+  QImage image = reader.read();
+  if (image.isNull() && error) *error = reader.errorString();
+  return image;
 }
+
+// Bytes from outside reach only these two decoders.
+QImage Decode(const QByteArray& bytes, const Fitting& fitting) {
+  const QImage png = Read(bytes, "PNG", fitting);
+  return png.isNull() ? Read(bytes, "JPEG", fitting) : png;
+}
+
+QSize AsItIs(QSize size) { return size; }
 
 LoadedSprite Failure(QString error) { return {{}, std::move(error)}; }
 
-LoadedSprite LoadFallback(const QString& asset) {
+LoadedSprite LoadFallback(const QString& asset, const Fitting& fitting) {
   if (asset.isEmpty()) return Failure("Image data is empty");
-  QByteArray bytes = engine::ReadAsset(asset);
-  QBuffer buffer(&bytes);
-  QImageReader reader(&buffer);
-  reader.setScaledSize(reader.size().scaled(FALLBACK_PIXELS, FALLBACK_PIXELS, Qt::KeepAspectRatio));
-  const QImage image = reader.read();
-  return image.isNull() ? Failure(reader.errorString()) : LoadedSprite{image, {}};
+  QString error;
+  const QImage image = Read(
+      engine::ReadAsset(asset), nullptr,
+      [&](QSize size) { return fitting(size.scaled(FALLBACK_PIXELS, FALLBACK_PIXELS, Qt::KeepAspectRatio)); }, &error);
+  return image.isNull() ? Failure(error) : LoadedSprite{image, {}};
 }
 
 engine::Task<Fetched> Fetch(QString data, bool isBase64Encoded) {
@@ -76,9 +93,46 @@ engine::Task<Fetched> Fetch(QString data, bool isBase64Encoded) {
   co_return {{}, response.status == 0 ? response.error : QString("The server answered %1").arg(response.status)};
 }
 
-void Remember(const QString& file, const QImage& image) {
+void Remember(const QString& file, const QByteArray& bytes) {
   auto& sprites = engine::PerRun<State>().sprites;
-  if (!sprites.contains(file)) sprites.insert(file, image);
+  if (!sprites.contains(file)) sprites.insert(file, bytes);
+}
+
+std::optional<QImage> FromMemory(const QString& file, const Fitting& fitting) {
+  const auto& sprites = engine::PerRun<State>().sprites;
+  const auto known = sprites.constFind(file);
+  if (known == sprites.cend()) return std::nullopt;
+  CustomLogger::Log("Hit l1 cache", LogLevel::Info);
+  return Decode(*known, fitting);
+}
+
+engine::Task<LoadedSprite> Load(WebTexture webTexture, Fitting fitting) {
+  if (!webTexture.data) co_return LoadFallback(webTexture.fallBackSprite, fitting);
+  const QString file = WebTextureLoader::FilePath(webTexture);
+  if (const auto sprite = FromMemory(file, fitting)) co_return {*sprite, {}};
+
+  if (const std::optional<CachedWebTexture> cached = co_await WebTextureLoader::ReadFileAsync(file)) {
+    if (cached->imageVersion < webTexture.version) {
+      CustomLogger::Log("Image version changed, new image will be downloaded", LogLevel::Info);
+    } else if (const QImage image = Decode(cached->imageData, fitting); image.isNull()) {
+      engine::storage::ReportDamaged(file);
+    } else {
+      Remember(file, cached->imageData);
+      co_return {image, {}};
+    }
+  }
+
+  const Fetched fetched = co_await Fetch(*webTexture.data, webTexture.isBase64Encoded);
+  if (!fetched.error.isEmpty()) co_return Failure(fetched.error);
+  CustomLogger::Log("Image downloaded from web or decoded from base64", LogLevel::Info);
+  const QImage image = Decode(fetched.bytes, fitting);
+  if (image.isNull()) co_return Failure("The data is not an image");
+
+  Remember(file, fetched.bytes);
+  const CachedWebTexture record{webTexture.version, fetched.bytes};
+  if (!co_await WebTextureLoader::WriteToFileAsync(file, record))
+    co_return Failure("The cache file could not be written");
+  co_return {image, {}};
 }
 
 }  // namespace
@@ -87,7 +141,9 @@ engine::Task<bool> WebTextureLoader::SetAsync(engine::Bitmap* image, WebTexture 
   State& state = engine::PerRun<State>();
   const QPointer target(image);
   const int load = state.awaited[image] = ++state.loadCount;
-  const LoadedSprite sprite = co_await LoadSpriteAsync(std::move(webTexture));
+  // At the size that the target has when the picture arrives.
+  const LoadedSprite sprite =
+      co_await Load(std::move(webTexture), [target](QSize size) { return target ? target->PixelsFor(size) : size; });
   const bool isLatest = state.awaited.value(image) == load;
   if (isLatest) state.awaited.remove(image);
 
@@ -104,38 +160,11 @@ engine::Task<bool> WebTextureLoader::SetAsync(engine::Bitmap* image, WebTexture 
 }
 
 engine::Task<LoadedSprite> WebTextureLoader::LoadSpriteAsync(WebTexture webTexture) {
-  if (!webTexture.data) co_return LoadFallback(webTexture.fallBackSprite);
-  if (const auto sprite = CheckFirstLevelCache(webTexture)) co_return {*sprite, {}};
-
-  const QString file = FilePath(webTexture);
-  if (const std::optional<CachedWebTexture> cached = co_await ReadFileAsync(file)) {
-    if (cached->imageVersion < webTexture.version) {
-      CustomLogger::Log("Image version changed, new image will be downloaded", LogLevel::Info);
-    } else if (const QImage image = Decode(cached->imageData); image.isNull()) {
-      engine::storage::ReportDamaged(file);
-    } else {
-      Remember(file, image);
-      co_return {image, {}};
-    }
-  }
-
-  const Fetched fetched = co_await Fetch(*webTexture.data, webTexture.isBase64Encoded);
-  if (!fetched.error.isEmpty()) co_return Failure(fetched.error);
-  CustomLogger::Log("Image downloaded from web or decoded from base64", LogLevel::Info);
-  const QImage image = Decode(fetched.bytes);
-  if (image.isNull()) co_return Failure("The data is not an image");
-
-  Remember(file, image);
-  const CachedWebTexture record{webTexture.version, fetched.bytes};
-  if (!co_await WriteToFileAsync(file, record)) co_return Failure("The cache file could not be written");
-  co_return {image, {}};
+  return Load(std::move(webTexture), AsItIs);
 }
 
 std::optional<QImage> WebTextureLoader::CheckFirstLevelCache(const WebTexture& webTexture) {
-  const QImage sprite = engine::PerRun<State>().sprites.value(FilePath(webTexture));
-  if (sprite.isNull()) return std::nullopt;
-  CustomLogger::Log("Hit l1 cache", LogLevel::Info);
-  return sprite;
+  return FromMemory(FilePath(webTexture), AsItIs);
 }
 
 engine::Task<std::optional<CachedWebTexture>> WebTextureLoader::ReadFileAsync(QString path) {

@@ -55,14 +55,19 @@ void ArrangeGameScreenSleeping(const Game* game, bool isGameEnd) {
 // A second call, as from the end overlay's return, finds nothing left to remove.
 void DestroyGamePrefabAction() {
   Sessions().session.reset();
-  engine::Destroy(std::exchange(Sessions().game, nullptr));
+  if (BasePlatformGame* game = std::exchange(Sessions().game, nullptr)) {
+    engine::Destroy(game);
+    // What the game brought goes with it: a phone kills a background app that holds on to it.
+    if (const Game* descriptor = Options().createdGame) engine::ReleaseScene(descriptor->gameTemplate);
+  }
   ArrangeGameScreenSleeping(nullptr, true);
   PlatformManager::SetEventSystem(true);
   ShowHub(true);
 }
 
-// Both load while the screens before the game play, and give null when the game's template is missing or broken.
-engine::Task<BasePlatformGame*> CreateGameFromScene(QObject& session, QString name, engine::Task<> screens) {
+// Both are made, hidden and asleep, a little in each frame while the screens before the game play, so that the
+// loading animation never waits for them; they give null when the game's template is missing or broken.
+engine::Task<BasePlatformGame*> MakeBehindScreens(QObject& session, QString name, engine::Task<> screens) {
   auto* load = new engine::SceneLoad(name, engine::LayerItem(engine::Layer::Game), &session);
   co_await engine::Until([load] { return load->IsReady() || load->HasFailed(); });
   co_await screens;
@@ -72,10 +77,12 @@ engine::Task<BasePlatformGame*> CreateGameFromScene(QObject& session, QString na
   co_return game;
 }
 
-engine::Task<BasePlatformGame*> CreateGameFromResources(QObject&, QString name, engine::Task<> screens) {
-  const QPointer<QQmlComponent> source = co_await engine::LoadTemplate(name);
-  co_await screens;
-  co_return engine::Instantiate<BasePlatformGame>(source.data(), engine::LayerItem(engine::Layer::Game));
+engine::Task<BasePlatformGame*> CreateGameFromScene(QObject& session, QString name, engine::Task<> screens) {
+  return MakeBehindScreens(session, std::move(name), std::move(screens));
+}
+
+engine::Task<BasePlatformGame*> CreateGameFromResources(QObject& session, QString name, engine::Task<> screens) {
+  return MakeBehindScreens(session, std::move(name), std::move(screens));
 }
 
 ads::InterstitialType StartInterstitial(GameType gameType) {

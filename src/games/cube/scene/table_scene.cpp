@@ -56,7 +56,12 @@ float SizeOf(const Cube& cube) {
 
 }  // namespace
 
-TableScene::TableScene() : cubeShape_(new RoundedCube) { cubeShape_->setParent(this); }
+// The first pool is made with the scene, behind the loading screen, and not in the game's first frame.
+TableScene::TableScene() : cubeShape_(new RoundedCube) {
+  cubeShape_->setParent(this);
+  while (looks_.size() < POOL_STEP) looks_.push_back(new CubeLook(this));
+  poolSize = static_cast<int>(looks_.size());
+}
 
 void TableScene::Show(const Table& table) {
   while (looks_.size() < table.Cubes().size() || looks_.size() % POOL_STEP != 0) looks_.push_back(new CubeLook(this));
