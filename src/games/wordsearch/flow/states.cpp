@@ -12,7 +12,7 @@ namespace wordsearch {
 
 engine::Routine StartState::OnStateStart() {
   board_.ui.CloseTopObjects(0);
-  board_.ui.isOpen = false;
+  board_.ui.CloseWordObjects();
   board_.ResetVariables();
   board_.ui.grid->CreateGrids();
   co_await engine::EndOfFrame();
