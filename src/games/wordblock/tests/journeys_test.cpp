@@ -174,6 +174,17 @@ TEST_F(Wordblock, ThreeCrossedWordsScoreTheirSumThreeTimesOverAndAMisfitFliesBac
   EXPECT_FALSE(*dealt[1]->isVertical);
   EXPECT_LT((dealt[1]->position() - dealt[1]->Slot()).manhattanLength(), 1);
 
+  // Dropped on its cell while it is still turning, it is refused too.
+  const auto onBoard = [&](QPointF point) { return engine::ToCanvas(robot.Find("Wordblock/Board"), point); };
+  robot.Press(engine::CanvasCentre(dealt[1]));
+  robot.Wait(0.35f);
+  robot.MoveTo(onBoard({900, 550}), 0.1f);
+  robot.MoveTo(onBoard(BoardManager::CentreOf(Placement{{6, 2}, DOWN}, 4) + QPointF(0, 140)), 0.1f);
+  robot.Release();
+  robot.Wait(0.6f);
+  EXPECT_EQ(ears.Count("Wordblock/rotation"), 2);
+  EXPECT_FALSE(*dealt[1]->isOnBoard);
+
   Drop(dealt[1], {{6, 2}, DOWN});
   Drop(dealt[2], {{6, 5}, DOWN});
   EXPECT_TRUE(PopupsFor(0.1f).contains("X3"));

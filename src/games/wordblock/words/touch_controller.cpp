@@ -10,6 +10,7 @@ namespace wordblock {
 namespace {
 
 constexpr float ENABLE_ROTATION_TIME = 0.3f;
+constexpr float ROTATION_TIME = 0.25f;
 constexpr float ROTATION_REST = 0.6f;
 constexpr qreal LOWER_STRIP_DEPTH = 110;
 
@@ -83,13 +84,15 @@ void TouchController::Steer() {
     const bool isAllowed = !selected_->tutorialPlacement || selected_->tutorialPlacement->rotation == wanted;
     if (wanted == selected_->Rotation() || !isAllowed || engine::clock::Time() < rotateableAt_) continue;
     rotateableAt_ = engine::clock::Time() + ROTATION_REST;
+    turnsUntil_ = engine::clock::Time() + ROTATION_TIME;
     // At the first letter when that is the one at the strip, else at the last.
     const int end = i == 0 ? 0 : selected_->Content().Length() - 1;
     words->effects->Throw(PoolManager::Rotation, selected_->LetterPosition(end));
     selected_->RotateWord();
     break;
   }
-  if (touchesStrip) return Hover(std::nullopt);
+  // A word that is still turning takes no cell, so it cannot be dropped until its letters are in line.
+  if (touchesStrip || engine::clock::Time() < turnsUntil_) return Hover(std::nullopt);
   // Off the board, the last cell holds.
   if (const auto cell = BoardManager::SpotAt(selected_->LetterPosition(0))) Hover(cell);
 }

@@ -42,6 +42,7 @@ class TouchController : public engine::Component {
   QPointer<Word> selected_;
   std::optional<Spot> currentCell_;
   double rotateableAt_ = 0;
+  double turnsUntil_ = 0;
 };
 
 }  // namespace wordblock
