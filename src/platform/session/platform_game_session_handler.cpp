@@ -55,11 +55,10 @@ void ArrangeGameScreenSleeping(const Game* game, bool isGameEnd) {
 // A second call, as from the end overlay's return, finds nothing left to remove.
 void DestroyGamePrefabAction() {
   Sessions().session.reset();
-  if (BasePlatformGame* game = std::exchange(Sessions().game, nullptr)) {
-    engine::Destroy(game);
-    // What the game brought goes with it: a phone kills a background app that holds on to it.
-    if (const Game* descriptor = Options().createdGame) engine::ReleaseScene(descriptor->gameTemplate);
-  }
+  // What the game brought goes with it, a phone kills a background app that holds on to it; and again from the end
+  // overlay's return, for what the end screens held.
+  engine::Destroy(std::exchange(Sessions().game, nullptr));
+  if (const Game* descriptor = Options().createdGame) engine::ReleaseScene(descriptor->gameTemplate);
   ArrangeGameScreenSleeping(nullptr, true);
   PlatformManager::SetEventSystem(true);
   ShowHub(true);
