@@ -55,10 +55,12 @@ void ArrangeGameScreenSleeping(const Game* game, bool isGameEnd) {
 // A second call, as from the end overlay's return, finds nothing left to remove.
 void DestroyGamePrefabAction() {
   Sessions().session.reset();
-  // What the game brought goes with it, a phone kills a background app that holds on to it; and again from the end
-  // overlay's return, for what the end screens held.
-  engine::Destroy(std::exchange(Sessions().game, nullptr));
-  if (const Game* descriptor = Options().createdGame) engine::ReleaseScene(descriptor->gameTemplate);
+  if (BasePlatformGame* game = std::exchange(Sessions().game, nullptr)) {
+    engine::Destroy(game);
+    // What the game brought goes with it: a phone kills a background app that holds on to it. It is not done on the
+    // way back to the hub, where drawing everything afresh would hold up the hub's first frame.
+    if (const Game* descriptor = Options().createdGame) engine::ReleaseScene(descriptor->gameTemplate);
+  }
   ArrangeGameScreenSleeping(nullptr, true);
   PlatformManager::SetEventSystem(true);
   ShowHub(true);
