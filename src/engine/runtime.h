@@ -27,8 +27,8 @@ struct RuntimeOptions {
   const DeviceClock* clock = &DeviceClock::System();
   // Makes it a stepped run: no window is shown, and nothing depends on how long it really takes.
   QQuickRenderControl* renderControl = nullptr;
-  // A stepped run that still compiles and makes large templates a little in each frame, as the app does, to
-  // measure its frames; a run that is not stepped always does.
+  // A stepped run that still makes large templates a little in each frame, as the app does, to measure its frames; a
+  // run that is not stepped always does.
   bool makesInSteps = false;
 };
 
@@ -42,7 +42,7 @@ class Runtime {
 
   QQmlEngine& Qml() const { return *qml_; }
   bool IsStepped() const { return isStepped_; }
-  // Templates are compiled in the background and large ones made over several frames.
+  // Large templates are made over several frames.
   bool MakesInSteps() const { return makesInSteps_; }
 
   // Shows the window, and steps at the frame rate for as long as the event loop runs.

@@ -108,7 +108,7 @@ class Rig {
   // drawn as well (else the two are equal).
   std::function<void(double logicMs, double drawnMs)> onFrame;
   bool drawsFrames = false;
-  // Set before the start: templates are compiled and made over several frames, as in the app, whose frames are then
+  // Set before the start: large templates are made over several frames, as in the app, whose frames are then
   // measured as they are; what tests see then depends on how fast the machine is.
   bool makesInSteps = false;
 

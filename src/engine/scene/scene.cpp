@@ -52,7 +52,7 @@ QQmlComponent* Template(const QString& name) {
 }
 
 Task<QQmlComponent*> LoadTemplate(QString name) {
-  const auto mode = Runtime::Current().MakesInSteps() ? QQmlComponent::Asynchronous : QQmlComponent::PreferSynchronous;
+  const auto mode = Runtime::Current().IsStepped() ? QQmlComponent::PreferSynchronous : QQmlComponent::Asynchronous;
   const QQmlComponent* source = Compile(name, mode);
   do {
     co_await NextFrame();

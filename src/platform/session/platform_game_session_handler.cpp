@@ -57,7 +57,8 @@ void DestroyGamePrefabAction() {
   Sessions().session.reset();
   if (BasePlatformGame* game = std::exchange(Sessions().game, nullptr)) {
     engine::Destroy(game);
-    // What the game brought goes with it: a phone kills a background app that holds on to it.
+    // What the game brought goes with it: a phone kills a background app that holds on to it. It is not done on the
+    // way back to the hub, where drawing everything afresh would hold up the hub's first frame.
     if (const Game* descriptor = Options().createdGame) engine::ReleaseScene(descriptor->gameTemplate);
   }
   ArrangeGameScreenSleeping(nullptr, true);
