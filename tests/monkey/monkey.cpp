@@ -4,8 +4,11 @@
 
 #include "backend/api/zinto_client_api.h"
 #include "engine/input/input.h"
+#include "engine/io/http.h"
 #include "engine/scene/stage.h"
+#include "engine/text/date_text.h"
 #include "engine/text/number_text.h"
+#include "engine/time/clock.h"
 #include "platform/games/game.h"
 #include "platform/platform_manager.h"
 #include "platform/session/created_game_options.h"
@@ -31,6 +34,7 @@ constexpr char ZINTO[] = "api/v1/wallet/zinto/";
 constexpr char REGISTRATION[] = "api/v1/session/register/";
 constexpr char ENTRANCE[] = "7";  // the transaction type of a fee
 constexpr int BAD_AMOUNT = 15000;
+constexpr int BAD_SIGNING = 14001;  // a stale stamp, a repeated id, a session key that does not verify
 
 // Each game is long and a few taps away: left to chance, most games would go unplayed in most modes.
 constexpr std::array WAYS_IN{"Card_",      "Play",  "DuelButton", "TournamentCard", "TournamentPlayButton",
@@ -92,7 +96,7 @@ void Monkey::Act() {
     lockedSince_ = seconds_;
   } else if (roll < 4) {
     Note("a day away");
-    robot_.Minimise(DAY_SECONDS);
+    GoAwayForADay();
   } else if (roll < 14) {
     Note("minimise");
     robot_.Minimise(random_.Float(1, 90));
@@ -149,6 +153,17 @@ void Monkey::TurnCarousel() {
   QQuickItem* card = random_.Pick(cards);
   Note("tap " + robot::sight::Describe(card));
   robot_.TapAt(robot::sight::VisiblePart(card).center());
+}
+
+// A phone would not carry a request through a day asleep: what the app has sent reaches the server first, so that a
+// stale time stamp that the server meets afterwards is the app's own.
+void Monkey::GoAwayForADay() {
+  robot_.Server().ClearFaults();
+  robot_.Server().Release();
+  releaseAt_ = -1;
+  engine::http::Settle([this] { return robot_.Server().HeldCount(); });
+  robot_.Server().SetRandomFaults(FAULT_SHARE);
+  robot_.Minimise(DAY_SECONDS);
 }
 
 void Monkey::Leave() {
@@ -242,6 +257,12 @@ void Monkey::CheckSent(const server::LoggedRequest& request) {
   if (id != request.headers.end() && !sentIds_.insert(id->second).second)
     finding_ = "A request was sent twice: " + route;
   if (request.code == BAD_AMOUNT) finding_ = "The server refused an amount that the app asked for: " + route;
+  if (request.code == BAD_SIGNING) {
+    const auto stamp = request.headers.find("time_stamp");
+    finding_ = engine::Format("The server refused the signing of {0}, stamped {1}, at {2}.", route,
+                              stamp == request.headers.end() ? "nothing" : QString::fromStdString(stamp->second),
+                              engine::UniversalText(engine::clock::UtcNow()));
+  }
 }
 
 bool Monkey::Settle() {

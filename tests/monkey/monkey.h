@@ -35,6 +35,7 @@ class Monkey {
   void Act();
   void Tap(int times);
   void TurnCarousel();
+  void GoAwayForADay();
   // Through the pause panel.
   void Leave();
   void Note(const QString& action);
