@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "engine/input/input.h"
 #include "engine/text/terms.h"
 #include "foundation/language/language_manager.h"
 #include "foundation/preferences/player_prefs_manager.h"
@@ -178,6 +179,21 @@ TEST_F(CubeJourney, AShortDragRightAfterABoosterPressThrowsTheBoosterCube) {
   robot.Wait(1);
   EXPECT_EQ(Tokens(), tokens - MERGY_FEE);
   EXPECT_TRUE(!bot.Waiting() || *bot.Waiting()->face != "mergy");
+
+  // The connection's switch still holds the table.
+  robot.Wait(1);
+  ASSERT_TRUE(bot.Waiting());
+  const auto isOneFlying = [this] {
+    return std::ranges::any_of(Looks(), [](CubeLook* look) { return *look->hasTrail; });
+  };
+  engine::input::SetGate(engine::input::Gate::Connection, false);
+  robot.Drag({540, 1500}, {600, 1500}, 0.12f);
+  robot.Wait(0.2f);
+  engine::input::SetGate(engine::input::Gate::Connection, true);
+  EXPECT_FALSE(isOneFlying());
+  robot.Drag({540, 1500}, {600, 1500}, 0.12f);
+  robot.Wait(0.2f);
+  EXPECT_TRUE(isOneFlying());
 }
 
 TEST_F(CubeJourney, PausingAndMinimisingTwiceInARowResumeTheRoundOnceEach) {
