@@ -210,15 +210,15 @@ void GameState::BoosterRotateSomeTilesThatDontIncludeWord() {
   for (const int tile : fillers) board_.ui.grid->At(tile).TileBoostedRotating(PlayRandom().Float(0.15f, 0.4f));
 }
 
+void GameState::OnHighlightTargetWordBoosterUsed() {
+  if (const Session* session = board_.layout.FirstWanted()) {
+    for (float order = 0; const int tile : session->wordTiles) board_.ui.grid->At(tile).Highlight(order++ * 0.075f);
+  }
+}
+
 void GameState::HighlightTargetWord() {
   OnHighlightTargetWordBoosterUsed();
   OnBoosterEffectCompletedAction(3);
-}
-
-void GameState::OnHighlightTargetWordBoosterUsed() {
-  const Session* session = board_.layout.FirstWanted();
-  if (!session) return;
-  for (float order = 0; const int tile : session->wordTiles) board_.ui.grid->At(tile).Highlight(order++ * 0.075f);
 }
 
 void GameState::OnBoosterEffectCompletedAction(int tier) {
