@@ -233,11 +233,6 @@ void GameState::BoosterRotateSomeTilesThatDontIncludeWord() {
   for (const int tile : fillers) board_.ui.grid->At(tile).TileBoostedRotating(PlayRandom().Float(0.15f, 0.4f));
 }
 
-void GameState::HighlightTargetWord() {
-  OnHighlightTargetWordBoosterUsed();
-  OnBoosterEffectCompletedAction(3);
-}
-
 void GameState::OnHighlightTargetWordBoosterUsed() {
   const Session* session = board_.layout.FirstWanted();
   if (!session) return;
@@ -248,6 +243,11 @@ void GameState::OnHighlightTargetWordBoosterUsed() {
     if (effect) tile.Highlight(*effect, order * 0.075f);
     ++order;
   }
+}
+
+void GameState::HighlightTargetWord() {
+  OnHighlightTargetWordBoosterUsed();
+  OnBoosterEffectCompletedAction(3);
 }
 
 void GameState::OnBoosterEffectCompletedAction(int tier) {

@@ -7,7 +7,7 @@ namespace wordsearch {
 
 void Tile::ResetTile() {
   engine::tween::KillAll(this);
-  ResetVariables();
+  SetTileState(TileState::Default);
   pieceState = PieceState::Back;
   turn = 0;
   isClickAvailable_ = false;
