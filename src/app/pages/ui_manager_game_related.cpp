@@ -57,7 +57,7 @@ void UIManagerGameRelated::Initialize() {
   platform::Navigator::Current().OnGameEndReturnMenuAction = {this, &UIManagerGameRelated::OnGameEndReturnMenuAction};
 }
 
-engine::Task<> UIManagerGameRelated::OnGameOpened(GameType gameType) {
+engine::Task<> UIManagerGameRelated::OnGameOpened(GameType gameType, engine::Task<> gameDrawn) {
   if (gameType == GameType::Tournament) {
     ClearMultiplier();
     ui_.platformBottomCanvas->DeactivateCanvas();
@@ -72,12 +72,14 @@ engine::Task<> UIManagerGameRelated::OnGameOpened(GameType gameType) {
     if (gameType == GameType::Duel) {
       co_await duelLoadingCanvas_->ActivateCanvas();
     } else if (HasLoadingCurtain(*game)) {
-      co_await gameLoadingCanvas_->ActivateCanvas(game);
+      co_await gameLoadingCanvas_->ActivateCanvas(game, gameDrawn);
     }
   }
   // Last, since the hub stays in view until the game has been built.
   ui_.platformBackgroundCanvas->DeactivateCanvas();
 }
+
+bool UIManagerGameRelated::CoversGame() const { return gameLoadingCanvas_ && gameLoadingCanvas_->IsCovering(); }
 
 engine::Task<> UIManagerGameRelated::CheckGameScratchCondition() {
   ClearMultiplier();

@@ -22,7 +22,8 @@ class UIManagerGameRelated : public platform::GameScreens {
 
   void Initialize();
 
-  engine::Task<> OnGameOpened(foundation::GameType gameType) override;
+  engine::Task<> OnGameOpened(foundation::GameType gameType, engine::Task<> gameDrawn) override;
+  bool CoversGame() const override;
   engine::Task<bool> CheckGameEndRevive(foundation::GameEndFailType failType) override;
   void OnGameEnd(int score) override;
   void OnGameEndRestartAction() override;

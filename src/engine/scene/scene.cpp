@@ -12,6 +12,7 @@
 #include "engine/io/storage.h"
 #include "engine/runtime.h"
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/warm_up.h"
 
 namespace engine {
 namespace {
@@ -147,6 +148,19 @@ Task<> SceneLoad::Load(QString name) {
 bool SceneLoad::IsReady() const {
   return !isActivated_ && incubator_ && incubator_->curtain && incubator_->isReady() &&
          qobject_cast<QQuickItem*>(incubator_->object());
+}
+
+Task<> SceneLoad::Warm() {
+  if (!IsReady()) co_return;
+  incubator_->curtain->setVisible(true);
+  co_await NextFrame();
+  for (const QPointer<WarmUp> warmUp : incubator_->root->findChildren<WarmUp*>()) {
+    for (int part = 0; warmUp && part < warmUp->parts; ++part) {
+      warmUp->step = part;
+      co_await NextFrame();
+    }
+    if (warmUp) warmUp->step = -1;
+  }
 }
 
 float SceneLoad::Progress() const {

@@ -56,6 +56,9 @@ void ReleaseWhenDue();
 
 // A large template that is made a little in each frame, hidden and with its components asleep until Activate.
 // Destroying the load before that discards the scene.
+//
+// Once it is ready, Warm may draw it, still asleep, under whatever covers it: what is always shown in one frame, then
+// each part of its WarmUps in a frame of its own, so that the first frame in view makes no shader and draws no texture.
 class SceneLoad : public QObject {
   Q_OBJECT
 
@@ -67,6 +70,9 @@ class SceneLoad : public QObject {
   float Progress() const;
   bool IsReady() const;
   bool HasFailed() const { return hasFailed_; }
+
+  // Over once every part has been drawn; at once unless it is ready. The scene stays drawn until Activate.
+  Task<> Warm();
 
   // Shows the scene and hands it to its parent. Null unless it is ready.
   QQuickItem* Activate();

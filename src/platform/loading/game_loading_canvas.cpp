@@ -10,13 +10,14 @@ constexpr float HAND_OVER_TIME = 0.05f;
 
 }  // namespace
 
-engine::Task<> GameLoadingCanvas::ActivateCanvas(Game* game) {
+engine::Task<> GameLoadingCanvas::ActivateCanvas(Game* game, engine::Task<> gameDrawn) {
   fade_.Kill();
   selectedGame = game;
   setOpacity(game ? 0 : 1);
   SetActive(true);
   if (game) fade_ = engine::tween::Fade(this, 1, SCREEN_OPEN_TIME).Ease(QEasingCurve::InQuad);
   co_await Seconds(game ? SCREEN_OPEN_TIME + SCREEN_WAIT_TIME : SCREEN_WAIT_TIME);
+  co_await gameDrawn;
   co_await DeactivateCanvas();
 }
 

@@ -17,9 +17,12 @@ class GameLoadingCanvas : public engine::Component {
   static constexpr float SCREEN_WAIT_TIME = 1.4f;
   static constexpr float SCREEN_CLOSE_TIME = 0.2f;
 
-  // Over just after the curtain has begun to fade, so that the game starts under it. The game may be null.
-  engine::Task<> ActivateCanvas(Game* game);
+  // Over just after the curtain has begun to fade, so that the game starts under it; it waits for `gameDrawn` first.
+  // The game may be null.
+  engine::Task<> ActivateCanvas(Game* game, engine::Task<> gameDrawn = {});
   engine::Task<> DeactivateCanvas();
+  // Shown, and no longer fading in.
+  bool IsCovering() const { return IsActive() && opacity() >= 1; }
 
  private:
   engine::Tween fade_;

@@ -13,8 +13,12 @@ class GameScreens : public QObject {
  public:
   using QObject::QObject;
 
-  // Puts the hub's pages away and plays what comes before a game. The game appears when this is over.
-  virtual engine::Task<> OnGameOpened(foundation::GameType gameType) = 0;
+  // Puts the hub's pages away and plays what comes before a game. The game appears when this is over. What covers the
+  // game lifts only after `gameDrawn`: the game is drawn under it once, unseen, so that its first frame in view stalls
+  // nothing.
+  virtual engine::Task<> OnGameOpened(foundation::GameType gameType, engine::Task<> gameDrawn) = 0;
+  // Whether what they show now covers Layer::Game entirely.
+  virtual bool CoversGame() const = 0;
   // The revive offer: true when it was paid.
   virtual engine::Task<bool> CheckGameEndRevive(foundation::GameEndFailType failType) = 0;
   // Shows the end overlay of the session's mode, and hides it again for a replay.

@@ -66,11 +66,17 @@ void DestroyGamePrefabAction() {
   ShowHub(true);
 }
 
-// Both are made, hidden and asleep, a little in each frame while the screens before the game play, so that the
-// loading animation never waits for them; they give null when the game's template is missing or broken.
-engine::Task<BasePlatformGame*> MakeBehindScreens(QObject& session, QString name, engine::Task<> screens) {
+// Both are made, hidden and asleep, a little in each frame while the screens before the game play, and drawn once
+// while those cover them, so that the loading animation never waits for them; they give null when the game's template
+// is missing or broken.
+engine::Task<BasePlatformGame*> MakeBehindScreens(QObject& session, QString name, engine::Task<> screens,
+                                                  engine::Promise<> drawn) {
   auto* load = new engine::SceneLoad(name, engine::LayerItem(engine::Layer::Game), &session);
   co_await engine::Until([load] { return load->IsReady() || load->HasFailed(); });
+  const auto isCovered = [] { return Sessions().screens && Sessions().screens->CoversGame(); };
+  co_await engine::Until([&] { return !screens.IsRunning() || isCovered(); });
+  if (isCovered()) co_await load->Warm();
+  drawn.Resolve();
   co_await screens;
   QQuickItem* scene = load->Activate();
   auto* game = qobject_cast<BasePlatformGame*>(scene);
@@ -78,12 +84,14 @@ engine::Task<BasePlatformGame*> MakeBehindScreens(QObject& session, QString name
   co_return game;
 }
 
-engine::Task<BasePlatformGame*> CreateGameFromScene(QObject& session, QString name, engine::Task<> screens) {
-  return MakeBehindScreens(session, std::move(name), std::move(screens));
+engine::Task<BasePlatformGame*> CreateGameFromScene(QObject& session, QString name, engine::Task<> screens,
+                                                    engine::Promise<> drawn) {
+  return MakeBehindScreens(session, std::move(name), std::move(screens), std::move(drawn));
 }
 
-engine::Task<BasePlatformGame*> CreateGameFromResources(QObject& session, QString name, engine::Task<> screens) {
-  return MakeBehindScreens(session, std::move(name), std::move(screens));
+engine::Task<BasePlatformGame*> CreateGameFromResources(QObject& session, QString name, engine::Task<> screens,
+                                                        engine::Promise<> drawn) {
+  return MakeBehindScreens(session, std::move(name), std::move(screens), std::move(drawn));
 }
 
 ads::InterstitialType StartInterstitial(GameType gameType) {
@@ -99,10 +107,10 @@ engine::Task<> CreateGameSuccessfullyFinished() {
   PlatformManager::SetEventSystem(true);
 }
 
-engine::Task<> CreateGame(QObject& session, engine::Task<> screens) {
+engine::Task<> CreateGame(QObject& session, engine::Task<> screens, engine::Promise<> drawn) {
   const Game* descriptor = Options().createdGame;
   const auto create = descriptor->loadGameWithScene ? CreateGameFromScene : CreateGameFromResources;
-  Sessions().game = co_await create(session, descriptor->gameTemplate, screens);
+  Sessions().game = co_await create(session, descriptor->gameTemplate, screens, drawn);
   if (!Sessions().game) {
     PlatformGameSessionHandler::OnGameEndedEndCanvasReturnAction(false);
     PlatformGameSessionHandler::OnGameNotAvailableToOpen();
@@ -173,11 +181,12 @@ void PlatformGameSessionHandler::HandleGameOpen(GameType gameType, Game* game, T
   ArrangeGameScreenSleeping(game, false);
   tasks::GameTaskManager::UpdateTaskProgress(game->gameName, gameType);
 
-  const engine::Task<> screens = state.screens->OnGameOpened(gameType);
+  const engine::Promise<> drawn;
+  const engine::Task<> screens = state.screens->OnGameOpened(gameType, drawn.Result());
   state.gameHandler.OnGameEntered();
   if (const auto* user = backend::BackendManager::User()) user->ExperienceProvider->OnGameOpened(gameType);
   OnGameOpen.Raise();
-  CreateGame(*state.session, screens);
+  CreateGame(*state.session, screens, drawn);
 }
 
 void PlatformGameSessionHandler::OnGameNotAvailableToOpen() {

@@ -43,7 +43,8 @@ class ProbeScreens : public GameScreens {
  public:
   using GameScreens::GameScreens;
 
-  engine::Task<> OnGameOpened(GameType) override { co_await engine::Seconds(loadingSeconds); }
+  engine::Task<> OnGameOpened(GameType, engine::Task<>) override { co_await engine::Seconds(loadingSeconds); }
+  bool CoversGame() const override { return false; }
   engine::Task<bool> CheckGameEndRevive(GameEndFailType) override {
     ++offers;
     co_return acceptsRevive;

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick3D
 import Zinto.Cube
+import Zinto.Engine
 import Zinto.Platform
 import Zinto.Ui
 
@@ -29,8 +30,16 @@ TableScene {
         if (kind === "explosion") shake.restart()
     }
 
+    // Before the game is shown its 3D scene is drawn once, a part a frame behind the loading screen, where a first frame
+    // that made all its shaders and faces would stall it: the game without it, the unlit table, the lit one, each face
+    // alone, the bomb.
+    WarmUp { id: warmUp; parts: root.faces.length + 4 }
+    readonly property bool showsScene: warmUp.step < 0 || warmUp.step >= 1
+    readonly property bool showsLit: warmUp.step < 0 || warmUp.step >= 2
+
     View3D {
         anchors.fill: parent
+        visible: root.showsScene
         // Straight into the window: a texture in between costs too much without a graphics card.
         renderMode: View3D.Inline
         // Or it would take every press, and no touch would count as a drag.
@@ -52,8 +61,8 @@ TableScene {
         Block { position: Qt.vector3d(0, -0.1, root.middleZ); size: Qt.vector3d(2 * root.halfWidth, 0.2, root.length); color: "#1c2466"; isLit: false }
         Block { position: Qt.vector3d(0, 0, (0.6 - root.endLineZ) / 2); size: Qt.vector3d(2 * root.halfWidth, 0.004, 0.6 + root.endLineZ); color: "#2b3590"; isLit: false }
         Block { position: Qt.vector3d(0, 0, -root.endLineZ); size: Qt.vector3d(2 * root.halfWidth, 0.02, 0.05); color: root.isPileNear ? Theme.danger : "#dfe6ff"; isLit: false }
-        Block { position: Qt.vector3d(0, 0.2, -root.farZ - 0.1); size: Qt.vector3d(2 * root.halfWidth + 0.28, 0.8, 0.2); color: "#5f8cff" }
-        Block { position: root.pusherFront.plus(Qt.vector3d(0, 0.25, -(root.farZ + 0.1 + root.pusherFront.z) / 2)); size: Qt.vector3d(2 * root.halfWidth - 0.02, 0.5, root.farZ + 0.1 + root.pusherFront.z); color: Theme.token }
+        Block { position: Qt.vector3d(0, 0.2, -root.farZ - 0.1); size: Qt.vector3d(2 * root.halfWidth + 0.28, 0.8, 0.2); color: "#5f8cff"; visible: root.showsLit }
+        Block { visible: root.showsLit; position: root.pusherFront.plus(Qt.vector3d(0, 0.25, -(root.farZ + 0.1 + root.pusherFront.z) / 2)); size: Qt.vector3d(2 * root.halfWidth - 0.02, 0.5, root.farZ + 0.1 + root.pusherFront.z); color: Theme.token }
 
         Repeater3D {
             model: [-1, 1]
@@ -61,6 +70,7 @@ TableScene {
             Block {
                 required property int modelData
 
+                visible: root.showsLit
                 position: Qt.vector3d(modelData * (root.halfWidth + 0.07), 0.05, root.middleZ)
                 size: Qt.vector3d(0.14, 0.5, root.length)
                 color: "#5f8cff"
@@ -117,8 +127,10 @@ TableScene {
                 id: skin
 
                 required property string modelData
+                required property int index
+                readonly property Item face: CubeFace { face: skin.modelData }
                 readonly property Material material: DefaultMaterial {
-                    diffuseMap: Texture { sourceItem: CubeFace { face: skin.modelData } }
+                    diffuseMap: Texture { sourceItem: warmUp.step < 0 || warmUp.step >= skin.index + 2 ? skin.face : null }
                 }
             }
         }
@@ -143,6 +155,28 @@ TableScene {
                 onIsBombChanged: root.bomb = isBomb ? look : null
                 onHasTrailChanged: if (hasTrail) root.flying = look
             }
+        }
+
+        Repeater3D {
+            model: root.faces.length
+
+            Model {
+                required property int index
+
+                visible: warmUp.step === index + 2
+                geometry: root.cubeShape as Geometry
+                materials: skins.count > index ? [skins.objectAt(index).material] : []
+                position: Qt.vector3d(0, 0.5, -2)
+                scale: Qt.vector3d(1, 1, 1).times(root.cubeSize)
+            }
+        }
+
+        Node {
+            visible: warmUp.step === root.faces.length + 2
+            position: Qt.vector3d(0, 0.5, -2)
+
+            Block { source: "#Sphere"; size: Qt.vector3d(0.54, 0.54, 0.54); color: "#e03a52" }
+            Block { source: "#Cylinder"; y: 0.27; size: Qt.vector3d(0.17, 0.1, 0.17); color: Theme.token }
         }
 
         Node {
