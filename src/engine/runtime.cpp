@@ -1,5 +1,7 @@
 #include "engine/runtime.h"
 
+#include <malloc.h>
+
 #include <QAbstractAnimation>
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -34,6 +36,7 @@ constexpr double FRAME_SECONDS = 1.0 / FRAME_RATE;
 // After a stall the app goes on from where it was, instead of leaping ahead.
 constexpr double LONGEST_FRAME_SECONDS = 0.25;
 constexpr int INCUBATION_MILLISECONDS = 8;
+constexpr int LARGE_BLOCK_BYTES = 256 * 1024;
 
 double SteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -80,6 +83,10 @@ class AnimationClock : public QAnimationDriver, public QQmlIncubationController 
 Runtime::Runtime(RuntimeOptions options)
     : isStepped_(options.renderControl != nullptr), makesInSteps_(!isStepped_ || options.makesInSteps) {
   current = this;
+  // Pictures, glyph caches and the software renderer's buffers come and go in large blocks. Left to itself the
+  // allocator soon takes them from the heap, whose free holes stay resident; this way each one is given back when
+  // freed.
+  mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
   App();
   clock::detail::Start(*options.clock);
   detail::SetSettings(std::move(options.settings), options.localAddress);

@@ -32,6 +32,7 @@ constexpr int LONG_BOARD = 10'000;
 constexpr int SCROLL_DRAGS = 12;
 
 bool quitsBackAtHub = false;
+bool quitsAtHub = false;
 
 // A line of /proc/self/status, in megabytes.
 std::optional<double> StatusMb(const QByteArray& key) {
@@ -135,6 +136,7 @@ class Measurer {
     robot_.Wait(SETTLE_SECONDS);
     figures_.hubRssMb = StatusMb("VmRSS");
     NoteHeap("at the hub");
+    if (quitsAtHub) std::_Exit(EXIT_SUCCESS);
     Guard("pages", [this] { OpenPages(); });
     Guard("the long board", [this] { figures_.longListRatio = ScrollRatio(); });
     Guard("the games", [&] { PlayGames(rounds, onlyGame); });
@@ -269,6 +271,8 @@ class Measurer {
 }  // namespace
 
 void QuitBackAtHub() { quitsBackAtHub = true; }
+
+void QuitAtHub() { quitsAtHub = true; }
 
 InAppFigures MeasureInApp(int roundsOfEachGame, const QString& onlyGame) {
   return Measurer().Run(roundsOfEachGame, onlyGame);

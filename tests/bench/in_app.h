@@ -20,6 +20,9 @@ struct InAppFigures {
 // For a heap profiler: the process ends where back_at_hub_mb is read.
 void QuitBackAtHub();
 
+// For a heap profiler: the process ends where hub_rss_mb is read, before any page or game is opened.
+void QuitAtHub();
+
 // Plays that many rounds of each game, or of the one named; the first of each is drawn.
 InAppFigures MeasureInApp(int roundsOfEachGame, const QString& onlyGame = {});
 

@@ -70,8 +70,12 @@ int main(int argc, char** argv) {
   parser.addOption({"quit-back-at-hub",
                     "Quits without cleaning up once back at the hub after the first round, so that a heap profiler "
                     "lists what the hub then holds as never freed."});
+  parser.addOption({"quit-at-hub",
+                    "Quits without cleaning up where hub_rss_mb is read, so that a heap profiler lists what the hub "
+                    "holds before any page or game is opened as never freed."});
   parser.process(*application);
   if (parser.isSet("quit-back-at-hub")) bench::QuitBackAtHub();
+  if (parser.isSet("quit-at-hub")) bench::QuitAtHub();
 
   Print("first_frame_ratio",
         Ratio(MedianStart(bench::Moment::AppFirstFrame), MedianStart(bench::Moment::BareFirstFrame)));

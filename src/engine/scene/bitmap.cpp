@@ -30,6 +30,24 @@ QSize Bitmap::PixelsFor(QSize picture) const {
   return scaled(scale, scale);
 }
 
+void Bitmap::componentComplete() {
+  QQuickPaintedItem::componentComplete();
+  connect(&Stage::Current(), &Stage::CanvasFitted, this, &Bitmap::FitTexture);
+  FitTexture();
+}
+
+void Bitmap::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
+  QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
+  FitTexture();
+}
+
+// Painted at the pixels it covers on the screen (Qt adds the device's ratio), not at its size in canvas units, which
+// is twice as wide on a window of 540: the picture is never sharper than that, and the texture is a quarter the size.
+void Bitmap::FitTexture() {
+  const qreal scale = Stage::Current().Canvas()->scale();
+  setTextureSize(QSize(qCeil(width() * scale), qCeil(height() * scale)).expandedTo({1, 1}));
+}
+
 void Bitmap::paint(QPainter* painter) {
   if (image_.isNull()) return;
   QRectF place({}, QSizeF(image_.size()).scaled(size(), aspect));

@@ -26,7 +26,13 @@ class Bitmap : public QQuickPaintedItem {
 
   void paint(QPainter* painter) override;
 
+ protected:
+  void componentComplete() override;
+  void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+
  private:
+  void FitTexture();
+
   QImage image_;
 };
 

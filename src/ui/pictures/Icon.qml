@@ -13,8 +13,9 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
+    // Held only while shown: the large effects behind prizes wait hidden in many screens.
     Picture {
         anchors.fill: parent
-        source: Display.tinted(root.shape, root.color)
+        source: root.visible ? Display.tinted(root.shape, root.color) : ""
     }
 }
