@@ -56,6 +56,7 @@ WordSearch {
                 anchors.margins: -24
                 anchors.bottomMargin: -36
                 color: "#a5672f"
+                isCached: true
 
                 Well { anchors.fill: parent; anchors.margins: 14; radius: 32; color: "#3d2210" }
             }

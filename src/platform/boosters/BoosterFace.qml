@@ -22,6 +22,7 @@ Item {
     Slab {
         id: slab
         anchors.fill: parent
+        isCached: true
         color: !root.look ? Theme.disabled : root.lit ? root.look.activatedBoosterContainerColor : root.look.deactivatedBoosterContainerColor
         Behavior on color { ColorAnimation { duration: 160 } }
 

@@ -1,4 +1,5 @@
 import QtQuick
+import Zinto.Engine
 import Zinto.Bingo
 import Zinto.Ui
 
@@ -14,51 +15,65 @@ Tile {
     onHasFoundChanged: change.restart()
     onHasExplodeChanged: change.restart()
 
-    Slab {
+    // The tile is drawn once into a picture and again only when it changes: software drawing pays for each number and
+    // rounded rectangle on every frame. The picture reaches past the tile, on whole pixels, so that a mark that pops
+    // in or a number that beats is not cut.
+    Item {
+        readonly property real reach: 40
+
         anchors.fill: parent
-        radius: Theme.smallRadius
-        color: root.isWrong ? Theme.danger : root.hasExplode ? Theme.token : root.isPulsing ? "#a6f5d0" : Theme.paper
+        anchors.margins: -reach
+        layer.enabled: true
+        layer.smooth: true
+        layer.textureSize: Display.pixels(width * Display.pixelScale, height * Display.pixelScale)
 
-        Rectangle {
-            objectName: "OneToGo"
+        Slab {
             anchors.fill: parent
-            visible: root.isOneToGo
+            anchors.margins: parent.reach
             radius: Theme.smallRadius
-            color: "#50ffc53d"
-            border.width: 10
-            border.color: Theme.token
+            color: root.isWrong ? Theme.danger : root.hasExplode ? Theme.token : root.isPulsing ? "#a6f5d0" : Theme.paper
 
-            Shine { radius: Theme.smallRadius; strength: 0.9; restTime: 700 }
-        }
+            Rectangle {
+                objectName: "OneToGo"
+                anchors.fill: parent
+                visible: root.isOneToGo
+                radius: Theme.smallRadius
+                color: "#50ffc53d"
+                border.width: 10
+                border.color: Theme.token
 
-        Icon {
-            anchors.centerIn: parent
-            size: 156
-            shape: root.hasExplode ? "qrc:/qt/qml/Zinto/Ui/art/icons/star.svg" : Qt.resolvedUrl("art/daub.svg")
-            color: root.hasExplode ? "#f0a818" : Theme.accent
-            rotation: root.hasExplode ? 0 : root.selectedNumber * 47
-            visible: root.hasFound
-            scale: root.hasFound ? 1 : 1.6
+                Shine { radius: Theme.smallRadius; strength: 0.9; restTime: 700 }
+            }
 
-            Behavior on scale { NumberAnimation { duration: 220; easing.type: Easing.OutBack } }
-        }
+            Icon {
+                anchors.centerIn: parent
+                size: 156
+                shape: root.hasExplode ? "qrc:/qt/qml/Zinto/Ui/art/icons/star.svg" : Qt.resolvedUrl("art/daub.svg")
+                color: root.hasExplode ? "#f0a818" : Theme.accent
+                rotation: root.hasExplode ? 0 : root.selectedNumber * 47
+                visible: root.hasFound
+                scale: root.hasFound ? 1 : 1.6
 
-        Label {
-            anchors.centerIn: parent
-            size: 88
-            text: root.selectedNumber
-            color: root.isWrong || root.hasFound && !root.hasExplode ? "white" : Theme.ink
-            opacity: root.hasExplode ? 0.5 : 1
+                Behavior on scale { NumberAnimation { duration: 220; easing.type: Easing.OutBack } }
+            }
 
-            Behavior on opacity { NumberAnimation { duration: 500 } }
+            Label {
+                anchors.centerIn: parent
+                size: 88
+                text: root.selectedNumber
+                color: root.isWrong || root.hasFound && !root.hasExplode ? "white" : Theme.ink
+                opacity: root.hasExplode ? 0.5 : 1
 
-            SequentialAnimation on scale {
-                running: root.isPulsing && root.visible
-                loops: Animation.Infinite
-                alwaysRunToEnd: true
-                NumberAnimation { to: 1.5; duration: 250 }
-                PauseAnimation { duration: 250 }
-                NumberAnimation { to: 1; duration: 250 }
+                Behavior on opacity { NumberAnimation { duration: 500 } }
+
+                SequentialAnimation on scale {
+                    running: root.isPulsing && root.visible
+                    loops: Animation.Infinite
+                    alwaysRunToEnd: true
+                    NumberAnimation { to: 1.5; duration: 250 }
+                    PauseAnimation { duration: 250 }
+                    NumberAnimation { to: 1; duration: 250 }
+                }
             }
         }
     }

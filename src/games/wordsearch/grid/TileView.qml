@@ -1,4 +1,5 @@
 import QtQuick
+import Zinto.Engine
 import Zinto.Ui
 import Zinto.Wordsearch
 
@@ -20,33 +21,46 @@ Tile {
 
     Behavior on paint { ColorAnimation { duration: root.isChecked ? 500 : 350; easing.type: Easing.OutQuint } }
 
-    Rectangle {
-        id: piece
-        anchors.fill: parent
-        anchors.margins: 5
-        radius: 24
-        color: Qt.darker(face.color, 1.45)
-        scale: root.isChecked ? 1.12 : 1
-        transform: Scale { origin.x: piece.width / 2; xScale: Math.abs(Math.cos(root.turn * Math.PI / 180)) }
+    // The tile is drawn once into a picture and again only when it changes: software drawing pays for each letter and
+    // rounded rectangle on every frame. The picture reaches past the tile, on whole pixels, so that a tile that grows
+    // or shakes is not cut.
+    Item {
+        readonly property real reach: 10
 
-        Behavior on scale { NumberAnimation { duration: 140; easing.type: Easing.OutBack } }
+        anchors.fill: parent
+        anchors.margins: -reach
+        layer.enabled: true
+        layer.smooth: true
+        layer.textureSize: Display.pixels(width * Display.pixelScale, height * Display.pixelScale)
 
         Rectangle {
-            id: face
-            width: piece.width
-            height: piece.height - 10
-            radius: piece.radius
-            color: root.isFaceDown ? "#17756c" : root.paint
+            id: piece
+            anchors.fill: parent
+            anchors.margins: parent.reach + 5
+            radius: 24
+            color: Qt.darker(face.color, 1.45)
+            scale: root.isChecked ? 1.12 : 1
+            transform: Scale { origin.x: piece.width / 2; xScale: Math.abs(Math.cos(root.turn * Math.PI / 180)) }
 
-            Picture { anchors.centerIn: parent; width: 60; height: 60; visible: root.isFaceDown; opacity: 0.55; source: "art/leaf.svg" }
+            Behavior on scale { NumberAnimation { duration: 140; easing.type: Easing.OutBack } }
 
-            Label {
-                objectName: "Letter"
-                anchors.fill: parent
-                visible: !root.isFaceDown
-                size: 80
-                text: root.letter
-                color: root.pieceState === Tile.Found ? Theme.ink : "#4a2a12"
+            Rectangle {
+                id: face
+                width: piece.width
+                height: piece.height - 10
+                radius: piece.radius
+                color: root.isFaceDown ? "#17756c" : root.paint
+
+                Picture { anchors.centerIn: parent; width: 60; height: 60; visible: root.isFaceDown; opacity: 0.55; source: "art/leaf.svg" }
+
+                Label {
+                    objectName: "Letter"
+                    anchors.fill: parent
+                    visible: !root.isFaceDown
+                    size: 80
+                    text: root.letter
+                    color: root.pieceState === Tile.Found ? Theme.ink : "#4a2a12"
+                }
             }
         }
     }

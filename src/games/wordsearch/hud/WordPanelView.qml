@@ -22,6 +22,7 @@ WordPanel {
         anchors.fill: parent
         radius: 34
         color: root.isFound ? Theme.go : "#c9853f"
+        isCached: true
         transform: Scale { origin.y: root.height / 2; yScale: root.openness }
 
         // A found word fades, so it stands light on dark to stay readable.
