@@ -15,7 +15,7 @@ class GameScreens : public QObject {
 
   // Puts the hub's pages away and plays what comes before a game. The game appears when this is over. What covers the
   // game lifts only after `gameDrawn`: the game is drawn under it once, unseen, so that its first frame in view stalls
-  // nothing.
+  // nothing. It is awaited only while CoversGame holds, which is when the drawing begins.
   virtual engine::Task<> OnGameOpened(foundation::GameType gameType, engine::Task<> gameDrawn) = 0;
   // Whether what they show now covers Layer::Game entirely.
   virtual bool CoversGame() const = 0;

@@ -43,8 +43,11 @@ class ProbeScreens : public GameScreens {
  public:
   using GameScreens::GameScreens;
 
-  engine::Task<> OnGameOpened(GameType, engine::Task<>) override { co_await engine::Seconds(loadingSeconds); }
-  bool CoversGame() const override { return false; }
+  engine::Task<> OnGameOpened(GameType, engine::Task<> gameDrawn) override {
+    co_await engine::Seconds(loadingSeconds);
+    if (covers) co_await gameDrawn;
+  }
+  bool CoversGame() const override { return covers; }
   engine::Task<bool> CheckGameEndRevive(GameEndFailType) override {
     ++offers;
     co_return acceptsRevive;
@@ -54,6 +57,7 @@ class ProbeScreens : public GameScreens {
   void OnGameClosed(bool) override { ++returns; }
 
   float loadingSeconds = 0;
+  bool covers = false;
   bool acceptsRevive = true;
   int offers = 0;
   int returns = 0;

@@ -1,5 +1,6 @@
 #include "engine/core/device.h"
 #include "engine/io/preferences.h"
+#include "engine/scene/warm_up.h"
 #include "engine/text/date_text.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/time/safe_date_time.h"
@@ -40,6 +41,26 @@ TEST(Session, AGameAppearsOnceAfterTheLoadingScreensAndGivesTheHubBack) {
   EXPECT_EQ(rig.Events().Count("pltf_first_tutorial_start"), 1);
   EXPECT_EQ(rig.Events().Count("game_bingo_start"), 2);
   EXPECT_EQ(rig.Events().Count("game_bingo_end"), 2);
+}
+
+TEST(Session, ScreensThatCoverTheGameSeeItDrawnOnceAPartAFrameBeforeTheyLift) {
+  PlatformRig rig;
+  for (const bool covers : {true, false}) {
+    rig.screens->covers = covers;
+    Sessions::OnFreeToPlayGameOpened(rig.game);
+    std::vector<int> steps;
+    bool isDrawnAsleep = false;
+    for (; !Sessions::RunningGame(); rig.Step()) {
+      const auto parts = engine::LayerItem(engine::Layer::Game)->findChildren<engine::WarmUp*>();
+      if (parts.size() != 1) continue;
+      steps.push_back(parts.front()->step);
+      isDrawnAsleep |= qobject_cast<QQuickItem*>(parts.front()->parent())->isVisible();
+    }
+    std::erase(steps, -1);
+    EXPECT_EQ(steps, (covers ? std::vector{0, 1, 2} : std::vector<int>{}));
+    EXPECT_EQ(isDrawnAsleep, covers);
+    rig.Finish(1);
+  }
 }
 
 TEST(Session, AMissingTemplateLeadsBackToTheHub) {

@@ -18,7 +18,7 @@ Item {
     height: 1130
 
     NumberAnimation { id: cheer; target: root; property: "wave"; from: -1; to: 5; duration: 800 }
-    Slab { anchors.fill: parent; color: tiles.chooserBoosterActive ? Theme.teal : "#23308f"; lip: 16; isCached: true }
+    Slab { anchors.fill: parent; color: tiles.chooserBoosterActive ? Theme.teal : "#23308f"; lip: 16 }
 
     Repeater {
         model: [Theme.danger, Theme.orange, Theme.go, Theme.info, Theme.pink]
@@ -35,7 +35,6 @@ Item {
             height: 116
             radius: Theme.smallRadius
             color: modelData
-            isCached: true
 
             Label { anchors.centerIn: parent; size: 88; text: "BINGO"[letter.index] }
         }
