@@ -1,5 +1,6 @@
 #include "engine/core/device.h"
 #include "engine/io/preferences.h"
+#include "engine/scene/scene.h"
 #include "engine/text/date_text.h"
 #include "foundation/preferences/player_prefs_manager.h"
 #include "foundation/time/safe_date_time.h"
@@ -40,6 +41,19 @@ TEST(Session, AGameAppearsOnceAfterTheLoadingScreensAndGivesTheHubBack) {
   EXPECT_EQ(rig.Events().Count("pltf_first_tutorial_start"), 1);
   EXPECT_EQ(rig.Events().Count("game_bingo_start"), 2);
   EXPECT_EQ(rig.Events().Count("game_bingo_end"), 2);
+}
+
+TEST(Session, AGameEndForgetsTheTemplatesOfTheGamesModuleAndKeepsTheShared) {
+  PlatformRig rig;
+  rig.Open(GameType::Free);
+  const QPointer piece = engine::Template("Probe/ProbePiece");
+  const QPointer shared = engine::Template("Platform/ScorePopup");
+  ASSERT_TRUE(piece && shared);
+
+  rig.Finish(12);
+  EXPECT_FALSE(piece);
+  EXPECT_EQ(engine::Template("Platform/ScorePopup"), shared.data());
+  EXPECT_NE(engine::Template("Probe/ProbePiece"), nullptr);
 }
 
 TEST(Session, AMissingTemplateLeadsBackToTheHub) {
