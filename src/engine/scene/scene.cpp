@@ -89,7 +89,14 @@ void Destroy(QObject* object) {
 
 void ReleaseScene(const QString& templateName) {
   Templates& templates = PerRun<Templates>();
-  if (QQmlComponent* source = templates.byName.take(templateName)) source->deleteLater();
+  // The pieces that the scene made by name while it ran (cells, tiles, trails) are of its module, and nothing else
+  // uses them: kept, they would keep their compiled QML and its imports for the rest of the run.
+  const QString module = templateName.section('/', 0, 0) + '/';
+  templates.byName.removeIf([&](const auto& known) {
+    if (!known.key().startsWith(module)) return false;
+    if (known.value()) known.value()->deleteLater();
+    return true;
+  });
   templates.framesToRelease = 2;
 }
 

@@ -43,10 +43,10 @@ T* Instantiate(const QString& name, Layer layer, const QVariantMap& properties =
 // At the end of the frame, so an object may end itself and go on to its last statement. Null and repeats are fine.
 void Destroy(QObject* object);
 
-// For a large scene that has been destroyed, such as a game: forgets its compiled template, so that the next one is
-// made as the first was, and a frame later, once all of it has gone, gives back what it alone held: compiled QML
-// that nothing uses, the script heap's garbage, pictures and drawing caches that no item shows, and the allocator's
-// free pages. What other scenes use stays loaded.
+// For a large scene that has been destroyed, such as a game: forgets its compiled template and the others of its
+// module, so that the next one is made as the first was, and a frame later, once all of it has gone, gives back what
+// it alone held: compiled QML that nothing uses, the script heap's garbage, pictures and drawing caches that no item
+// shows, and the allocator's free pages. What other scenes use stays loaded.
 void ReleaseScene(const QString& templateName);
 
 namespace detail {

@@ -1,5 +1,6 @@
 #include "engine/core/device.h"
 #include "engine/io/preferences.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/warm_up.h"
 #include "engine/text/date_text.h"
 #include "foundation/preferences/player_prefs_manager.h"
@@ -61,6 +62,19 @@ TEST(Session, ScreensThatCoverTheGameSeeItDrawnOnceAPartAFrameBeforeTheyLift) {
     EXPECT_EQ(isDrawnAsleep, covers);
     rig.Finish(1);
   }
+}
+
+TEST(Session, AGameEndForgetsTheTemplatesOfTheGamesModuleAndKeepsTheShared) {
+  PlatformRig rig;
+  rig.Open(GameType::Free);
+  const QPointer piece = engine::Template("Probe/ProbePiece");
+  const QPointer shared = engine::Template("Platform/ScorePopup");
+  ASSERT_TRUE(piece && shared);
+
+  rig.Finish(12);
+  EXPECT_FALSE(piece);
+  EXPECT_EQ(engine::Template("Platform/ScorePopup"), shared.data());
+  EXPECT_NE(engine::Template("Probe/ProbePiece"), nullptr);
 }
 
 TEST(Session, AMissingTemplateLeadsBackToTheHub) {
