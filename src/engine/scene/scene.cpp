@@ -159,10 +159,16 @@ bool SceneLoad::IsReady() const {
 
 Task<> SceneLoad::Warm() {
   if (!IsReady()) co_return;
+  // The first covered frame draws every first part, or it would draw the scene as authored, all at once.
+  QList<QPointer<WarmUp>> warmUps;
+  for (WarmUp* warmUp : incubator_->root->findChildren<WarmUp*>()) {
+    warmUp->step = 0;
+    warmUps.append(warmUp);
+  }
   incubator_->curtain->setVisible(true);
   co_await NextFrame();
-  for (const QPointer<WarmUp> warmUp : incubator_->root->findChildren<WarmUp*>()) {
-    for (int part = 0; warmUp && part < warmUp->parts; ++part) {
+  for (const QPointer<WarmUp>& warmUp : warmUps) {
+    for (int part = 1; warmUp && part < warmUp->parts; ++part) {
       warmUp->step = part;
       co_await NextFrame();
     }

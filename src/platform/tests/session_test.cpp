@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "engine/core/device.h"
 #include "engine/io/preferences.h"
 #include "engine/scene/scene.h"
@@ -50,16 +52,17 @@ TEST(Session, ScreensThatCoverTheGameSeeItDrawnOnceAPartAFrameBeforeTheyLift) {
     rig.screens->covers = covers;
     Sessions::OnFreeToPlayGameOpened(rig.game);
     std::vector<int> steps;
-    bool isDrawnAsleep = false;
+    // The step of the first frame that draws it asleep: never the scene as authored.
+    std::optional<int> firstDrawn;
     for (; !Sessions::RunningGame(); rig.Step()) {
       const auto parts = engine::LayerItem(engine::Layer::Game)->findChildren<engine::WarmUp*>();
       if (parts.size() != 1) continue;
       steps.push_back(parts.front()->step);
-      isDrawnAsleep |= qobject_cast<QQuickItem*>(parts.front()->parent())->isVisible();
+      if (!firstDrawn && qobject_cast<QQuickItem*>(parts.front()->parent())->isVisible()) firstDrawn = steps.back();
     }
     std::erase(steps, -1);
     EXPECT_EQ(steps, (covers ? std::vector{0, 1, 2} : std::vector<int>{}));
-    EXPECT_EQ(isDrawnAsleep, covers);
+    EXPECT_EQ(firstDrawn, covers ? std::optional{0} : std::nullopt);
     rig.Finish(1);
   }
 }

@@ -31,11 +31,12 @@ TableScene {
     }
 
     // Before the game is shown its 3D scene is drawn once, a part a frame behind the loading screen, where a first frame
-    // that made all its shaders and faces would stall it: the game without it, the unlit table, the lit one, each face
-    // alone, the bomb.
-    WarmUp { id: warmUp; parts: root.faces.length + 4 }
+    // that made all its shaders and faces would stall it: the game without it, the empty view, the unlit table, the lit
+    // one, each face alone, the bomb.
+    WarmUp { id: warmUp; parts: root.faces.length + 5 }
+    readonly property bool showsUnlit: warmUp.step < 0 || warmUp.step >= 2
     readonly property bool showsScene: warmUp.step < 0 || warmUp.step >= 1
-    readonly property bool showsLit: warmUp.step < 0 || warmUp.step >= 2
+    readonly property bool showsLit: warmUp.step < 0 || warmUp.step >= 3
 
     View3D {
         anchors.fill: parent
@@ -58,9 +59,9 @@ TableScene {
 
         DirectionalLight { eulerRotation: Qt.vector3d(-65, -25, 0); brightness: 0.8; ambientColor: "#8c8c98" }
 
-        Block { position: Qt.vector3d(0, -0.1, root.middleZ); size: Qt.vector3d(2 * root.halfWidth, 0.2, root.length); color: "#1c2466"; isLit: false }
-        Block { position: Qt.vector3d(0, 0, (0.6 - root.endLineZ) / 2); size: Qt.vector3d(2 * root.halfWidth, 0.004, 0.6 + root.endLineZ); color: "#2b3590"; isLit: false }
-        Block { position: Qt.vector3d(0, 0, -root.endLineZ); size: Qt.vector3d(2 * root.halfWidth, 0.02, 0.05); color: root.isPileNear ? Theme.danger : "#dfe6ff"; isLit: false }
+        Block { position: Qt.vector3d(0, -0.1, root.middleZ); size: Qt.vector3d(2 * root.halfWidth, 0.2, root.length); color: "#1c2466"; isLit: false; visible: root.showsUnlit }
+        Block { position: Qt.vector3d(0, 0, (0.6 - root.endLineZ) / 2); size: Qt.vector3d(2 * root.halfWidth, 0.004, 0.6 + root.endLineZ); color: "#2b3590"; isLit: false; visible: root.showsUnlit }
+        Block { position: Qt.vector3d(0, 0, -root.endLineZ); size: Qt.vector3d(2 * root.halfWidth, 0.02, 0.05); color: root.isPileNear ? Theme.danger : "#dfe6ff"; isLit: false; visible: root.showsUnlit }
         Block { position: Qt.vector3d(0, 0.2, -root.farZ - 0.1); size: Qt.vector3d(2 * root.halfWidth + 0.28, 0.8, 0.2); color: "#5f8cff"; visible: root.showsLit }
         Block { visible: root.showsLit; position: root.pusherFront.plus(Qt.vector3d(0, 0.25, -(root.farZ + 0.1 + root.pusherFront.z) / 2)); size: Qt.vector3d(2 * root.halfWidth - 0.02, 0.5, root.farZ + 0.1 + root.pusherFront.z); color: Theme.token }
 
@@ -87,6 +88,7 @@ TableScene {
                 size: Qt.vector3d(0.016, 0.004, root.farZ - root.endLineZ)
                 color: "#2b3590"
                 isLit: false
+                visible: root.showsUnlit
             }
         }
 
@@ -130,7 +132,7 @@ TableScene {
                 required property int index
                 readonly property Item face: CubeFace { face: skin.modelData }
                 readonly property Material material: DefaultMaterial {
-                    diffuseMap: Texture { sourceItem: warmUp.step < 0 || warmUp.step >= skin.index + 2 ? skin.face : null }
+                    diffuseMap: Texture { sourceItem: warmUp.step < 0 || warmUp.step >= skin.index + 3 ? skin.face : null }
                 }
             }
         }
@@ -163,7 +165,7 @@ TableScene {
             Model {
                 required property int index
 
-                visible: warmUp.step === index + 2
+                visible: warmUp.step === index + 3
                 geometry: root.cubeShape as Geometry
                 materials: skins.count > index ? [skins.objectAt(index).material] : []
                 position: Qt.vector3d(0, 0.5, -2)
@@ -172,7 +174,7 @@ TableScene {
         }
 
         Node {
-            visible: warmUp.step === root.faces.length + 2
+            visible: warmUp.step === root.faces.length + 3
             position: Qt.vector3d(0, 0.5, -2)
 
             Block { source: "#Sphere"; size: Qt.vector3d(0.54, 0.54, 0.54); color: "#e03a52" }
