@@ -7,16 +7,26 @@ Item {
     id: root
 
     property real size: 96
-    property alias text: glyph.text
+    property alias text: measure.text
 
-    implicitWidth: glyph.implicitWidth * glyph.scale
-    implicitHeight: glyph.implicitHeight * glyph.scale
+    implicitWidth: measure.implicitWidth
+    implicitHeight: measure.implicitHeight
+
+    // Lays the text out at its full size, so that what is placed around it stays where it was; never drawn, it
+    // caches no glyphs.
+    Text {
+        id: measure
+
+        visible: false
+        textFormat: Text.PlainText
+        font.family: Theme.emojiFont
+        font.pixelSize: Math.max(1, root.size)
+    }
 
     Text {
-        id: glyph
-
         anchors.centerIn: parent
         scale: 1 / Display.textScale
+        text: measure.text
         textFormat: Text.PlainText
         font.family: Theme.emojiFont
         font.pixelSize: Math.max(1, root.size * Display.textScale)
