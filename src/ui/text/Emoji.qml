@@ -7,26 +7,16 @@ Item {
     id: root
 
     property real size: 96
-    property alias text: measure.text
+    property alias text: glyph.text
 
-    implicitWidth: measure.implicitWidth
-    implicitHeight: measure.implicitHeight
-
-    // Lays the text out at its full size, so that what is placed around it stays where it was; never drawn, it
-    // caches no glyphs.
-    Text {
-        id: measure
-
-        visible: false
-        textFormat: Text.PlainText
-        font.family: Theme.emojiFont
-        font.pixelSize: Math.max(1, root.size)
-    }
+    implicitWidth: glyph.implicitWidth * glyph.scale
+    implicitHeight: glyph.implicitHeight * glyph.scale
 
     Text {
+        id: glyph
+
         anchors.centerIn: parent
         scale: 1 / Display.textScale
-        text: measure.text
         textFormat: Text.PlainText
         font.family: Theme.emojiFont
         font.pixelSize: Math.max(1, root.size * Display.textScale)
