@@ -14,6 +14,7 @@ Display::Display() {
     constexpr qreal STEP = 0.25;
     const Stage& stage = Stage::Current();
     pixelScale = std::ceil(stage.Canvas()->scale() * stage.devicePixelRatio() / STEP) * STEP;
+    textScale = std::ceil(stage.Canvas()->scale() / STEP) * STEP;
   };
   refresh();
   connect(&Stage::Current(), &Stage::CanvasFitted, this, refresh);

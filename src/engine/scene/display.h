@@ -17,6 +17,8 @@ class Display : public QObject {
   QML_SINGLETON
   // Pixels to a canvas unit, rounded up to a step so that resizing the window seldom redraws the art.
   SHOWN(qreal, pixelScale, 1)
+  // Canvas units to a font's pixels, on the same steps: Qt adds the device's ratio to glyphs by itself.
+  SHOWN(qreal, textScale, 1)
 
  public:
   Display();
