@@ -10,17 +10,8 @@
 #include "backend/providers/user_details_provider.h"
 #include "backend/providers/user_experience_provider.h"
 #include "backend/providers/user_tutorial_progress_provider.h"
-#include "engine/core/random.h"
 
 namespace backend {
-namespace {
-
-constexpr int IV_LENGTH = 16;
-
-QString RandomHex() { return engine::NewGuid().remove('-'); }
-
-}  // namespace
-
 User::User(QString displayName, QString userId, const SignInResponseModel& signIn)
     : QObject(engine::App()),
       DisplayName(std::move(displayName)),
@@ -61,11 +52,6 @@ bool User::IsUserVerified() const {
 bool User::IsSignedIn() const {
   const User* current = ZintoClientApi::StaticClient();
   return current && current->UserId == UserId;
-}
-
-void User::CreateAesSecrets() {
-  AesSecretKey = RandomHex();
-  AesIV = RandomHex().left(IV_LENGTH);
 }
 
 engine::Task<bool> User::SetUserTaskStatus() {

@@ -35,7 +35,7 @@ class User : public QObject {
   QString JWTRefreshToken;
   QDateTime AccessTokenExpireDate;
   QString PublicRsaKey;
-  QString AesSecretKey;  // both empty until the first upload of a session key
+  QString AesSecretKey;  // both empty until the server holds a session key
   QString AesIV;
 
   backend::GameWallet GameWallet;  // replaced whole, through SetWallet
@@ -61,7 +61,6 @@ class User : public QObject {
   // Whether its account is the signed-in one, be it through a later sign-in.
   bool IsSignedIn() const;
 
-  void CreateAesSecrets();
   // Fetches UserTaskStatus. A failure leaves it as it was.
   engine::Task<bool> SetUserTaskStatus();
 };

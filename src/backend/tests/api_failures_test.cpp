@@ -80,7 +80,7 @@ TEST(ApiFailures, WhatCannotBeSentFailsQuietlyInALaterFrame) {
   EXPECT_EQ(rig.TakeDiary(), "failure failure failure failure");
   EXPECT_TRUE(rig.Server().Requests().empty());
 
-  rig.SignIn().AesSecretKey.clear();
+  rig.SignIn().AesSecretKey = "too short";  // a missing one is uploaded again
   rig.Run(Api::UpdateZinto, {1});
   ApiSettings::EndPoints()->EnvironmentType = static_cast<EnvironmentType>(4);
   rig.Run(Api::GetUserWallet);

@@ -149,6 +149,26 @@ TEST(ApiSession, NothingOfThePreviousAccountReachesTheNextOne) {
   EXPECT_EQ(rig.Server().Wallet().zinto.ToDouble(), wallet.Zinto);
 }
 
+// Requests travel on parallel connections, so an amount may overtake the upload of its key, and an upload may be lost.
+TEST(ApiSession, AmountsAreSealedOnlyWithAKeyThatTheServerHolds) {
+  ApiRig rig;
+  const SignInRequest request = rig.LogIn("first");
+  rig.Server().Force("auth/aes_key/", Fault::Hold());
+  ASSERT_TRUE(rig.Run(Api::SignIn, request));
+  const double zinto = Api::StaticClient()->GameWallet.Zinto;
+  const auto overtaking = Api::UpdateZinto({5, TransactionType::Ads});
+  rig.Step(5);
+  rig.Server().Release();
+  EXPECT_TRUE(rig.Await(overtaking));
+
+  rig.Server().Force("auth/aes_key/", Fault::Answer(502, "<html>Bad Gateway</html>"));
+  ASSERT_TRUE(rig.Run(Api::SignIn, request));
+  rig.Step(5);
+  EXPECT_TRUE(rig.Run(Api::UpdateZinto, {5, TransactionType::Ads}));
+  EXPECT_EQ(rig.Server().Wallet().zinto, zinto + 10);
+  EXPECT_EQ(rig.Server().Requests("auth/aes_key/").size(), 3u);
+}
+
 // The cipher texts were worked out with the openssl command.
 TEST(ApiSession, AmountsTravelEncryptedInTheDevicesNotation) {
   ApiRig rig;

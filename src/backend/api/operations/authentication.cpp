@@ -3,6 +3,7 @@
 #include "backend/api/transport/operation.h"
 #include "backend/kit/corvane_client_api.h"
 #include "engine/core/device.h"
+#include "engine/core/random.h"
 #include "foundation/time/safe_date_time.h"
 
 namespace backend {
@@ -14,9 +15,14 @@ constexpr float REFRESH_POLL_SECONDS = 0.1f;
 struct State {
   QPointer<User> user;
   bool isTokenRefreshing = false;
+  int keyUploads = 0;
 };
 
 State& Current() { return engine::PerRun<State>(); }
+
+constexpr int IV_LENGTH = 16;
+
+QString RandomHex() { return engine::NewGuid().remove('-'); }
 
 RequiredHeader SecretKey() {
   const auto& settings = ApiSettings::SharedSettings();
@@ -80,16 +86,27 @@ ApiTask<RefreshTokenResponse> ZintoClientApi::RefreshToken(RefreshTokenRequest r
                  onSuccess, onFailure, {.before = takeToken});
 }
 
+// The user takes the new key only once the server holds it: an amount sealed with a key that the server lacks, or
+// one that reached it before the key did, is refused for good.
 ApiTask<SaveAesKeyResponse> ZintoClientApi::SaveAesKey(SaveAesKeyRequest, ApiSuccess<SaveAesKeyResponse> onSuccess,
                                                        ApiFailure onFailure) {
   Call call{.method = POST, .endpoint = "SAVE_AES_KEY_URI", .access = Access::HeldToken, .headers = {SecretKey()}};
-  if (User* const user = StaticClient()) {
-    user->CreateAesSecrets();
-    const auto wrappedKey = RsaEncryptionHelper::RsaEncrypt(user->AesSecretKey, user->PublicRsaKey);
-    if (!wrappedKey) return {};
-    call.form = {{"encryptedAesKey", *wrappedKey}, {"iv", user->AesIV}};
+  const QPointer<User> user = StaticClient();
+  const QString key = RandomHex();
+  const QString iv = RandomHex().left(IV_LENGTH);
+  if (user) {
+    const auto wrappedKey = RsaEncryptionHelper::RsaEncrypt(key, user->PublicRsaKey);
+    if (!wrappedKey) co_return {};
+    call.form = {{"encryptedAesKey", *wrappedKey}, {"iv", iv}};
   }
-  return Perform(std::move(call), onSuccess, onFailure);
+  ++Current().keyUploads;
+  auto result = co_await Perform(std::move(call), onSuccess, onFailure);
+  --Current().keyUploads;
+  if (result && user) {
+    user->AesSecretKey = key;
+    user->AesIV = iv;
+  }
+  co_return result;
 }
 
 engine::Task<> ZintoClientApi::RefreshTokenIfExpired() {
@@ -104,5 +121,15 @@ engine::Task<> ZintoClientApi::RefreshTokenIfExpired() {
   co_await RefreshToken({state.user->JWTRefreshToken});
   state.isTokenRefreshing = false;
 }
+
+namespace detail {
+
+engine::Task<> SessionKeyReady() {
+  while (Current().keyUploads > 0) co_await engine::RealSeconds(REFRESH_POLL_SECONDS);
+  const User* user = ZintoClientApi::StaticClient();
+  if (user && user->AesSecretKey.isEmpty()) co_await ZintoClientApi::SaveAesKey();
+}
+
+}  // namespace detail
 
 }  // namespace backend

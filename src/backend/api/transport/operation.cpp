@@ -55,6 +55,7 @@ void ReplaceWallet(User& user, const std::optional<GameWallet>& wallet) {
 
 engine::Task<ApiAnswer> detail::Send(Call call, User* sender, bool isAnswerSecret) {
   if (call.access == Access::FreshToken) co_await ZintoClientApi::RefreshTokenIfExpired();
+  if (call.amount) co_await SessionKeyReady();
   // A sign-in during that wait lends its token and key only to its own account: nobody pays for another.
   if (sender && sender->IsSignedIn()) sender = ZintoClientApi::StaticClient();
 

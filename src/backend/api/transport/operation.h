@@ -74,6 +74,9 @@ concept CarriesTokens = requires(Response response) {
   response.Data->HasTokens();
 };
 
+// Waits for a session key under way, and uploads one again for a signed-in user who has none.
+engine::Task<> SessionKeyReady();
+
 // What cannot be sent is logged, and fails in the next frame with no error record and no popup.
 engine::Task<ApiAnswer> Send(Call call, User* sender, bool isAnswerSecret);
 
