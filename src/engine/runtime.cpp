@@ -1,9 +1,5 @@
 #include "engine/runtime.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <QAbstractAnimation>
 #include <QCoreApplication>
 #include <QQmlEngine>
@@ -38,17 +34,6 @@ constexpr double FRAME_SECONDS = 1.0 / FRAME_RATE;
 // After a stall the app goes on from where it was, instead of leaping ahead.
 constexpr double LONGEST_FRAME_SECONDS = 0.25;
 constexpr int INCUBATION_MILLISECONDS = 8;
-
-// Blocks this large (pictures, vertex buffers, a scene's tables) are mapped on their own and go back to the system as
-// soon as they are freed. By default glibc raises this bound to the size of each such block that is freed, and then
-// keeps the next ones in the heap, where what a game took stays behind as holes after it ends.
-constexpr int OWN_MAPPING_BYTES = 128 * 1024;
-
-void KeepLargeBlocksApart() {
-#ifdef __GLIBC__
-  mallopt(M_MMAP_THRESHOLD, OWN_MAPPING_BYTES);
-#endif
-}
 
 double SteadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -95,7 +80,6 @@ class AnimationClock : public QAnimationDriver, public QQmlIncubationController 
 Runtime::Runtime(RuntimeOptions options)
     : isStepped_(options.renderControl != nullptr), makesInSteps_(!isStepped_ || options.makesInSteps) {
   current = this;
-  KeepLargeBlocksApart();
   App();
   clock::detail::Start(*options.clock);
   detail::SetSettings(std::move(options.settings), options.localAddress);
