@@ -1,6 +1,8 @@
 #include "engine/scene/stage.h"
 
+#include <QtGui/private/qrhi_p.h>
 #include <QQuickRenderControl>
+#include <QSGRendererInterface>
 #include <algorithm>
 #include <cmath>
 
@@ -60,7 +62,12 @@ void Stage::DrawIfChanged() {
 
 void Stage::ReleaseGraphics() {
   releaseResources();
-  if (control_ && isSceneGraphInitialized()) control_->invalidate();
+  if (!control_ || !isSceneGraphInitialized()) return;
+  // The render control keeps its graphics layer across invalidate(), and with it the upload copies and programs of
+  // the busiest frames, which a render loop gives back in releaseResources().
+  auto* rhi = static_cast<QRhi*>(rendererInterface()->getResource(this, QSGRendererInterface::RhiResource));
+  control_->invalidate();
+  if (rhi) rhi->releaseCachedResources();
 }
 
 bool Stage::event(QEvent* event) {
