@@ -238,9 +238,18 @@ class Measurer {
     logic_.Clear();
     drawn_.Clear();
     PlayRound(robot_, game);
-    if (isMeasured) Keep(engine::NameOf(game));
+    if (!isMeasured) {
+      robot_.LeaveGameEnd();
+      return;
+    }
+    const QString name = engine::NameOf(game);
+    Keep(name);
+    drawn_.Clear();
     robot_.LeaveGameEnd();
-    if (isMeasured) NoteHeap("after " + engine::NameOf(game));
+    // A game's memory is given back a few frames after it ends, and the hub is then drawn afresh.
+    robot_.Wait(PAGE_SECONDS);
+    Note(QString("leaving %1: the longest frame %2 ms").arg(name).arg(drawn_.Worst(), 0, 'f', 1));
+    NoteHeap("after " + name);
   }
 
   void Keep(const QString& game) {
