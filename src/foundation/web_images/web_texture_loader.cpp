@@ -19,7 +19,8 @@ constexpr int FALLBACK_PIXELS = 512;
 constexpr float DOWNLOAD_TIMEOUT_SECONDS = 30;
 
 struct State {
-  // By file path, as they came: a picture is decoded for each target at the size that it is shown.
+  // By file path, as they came, only those whose file could not be written: the rest are read from their files again,
+  // since a picture is decoded for each target at the size that it is shown and its bytes would only wait in memory.
   QHash<QString, QByteArray> sprites;
   QHash<const engine::Bitmap*, int> awaited;  // the latest load of each target that is still on its way
   int loadCount = 0;
@@ -117,7 +118,6 @@ engine::Task<LoadedSprite> Load(WebTexture webTexture, Fitting fitting) {
     } else if (const QImage image = Decode(cached->imageData, fitting); image.isNull()) {
       engine::storage::ReportDamaged(file);
     } else {
-      Remember(file, cached->imageData);
       co_return {image, {}};
     }
   }
@@ -128,10 +128,11 @@ engine::Task<LoadedSprite> Load(WebTexture webTexture, Fitting fitting) {
   const QImage image = Decode(fetched.bytes, fitting);
   if (image.isNull()) co_return Failure("The data is not an image");
 
-  Remember(file, fetched.bytes);
   const CachedWebTexture record{webTexture.version, fetched.bytes};
-  if (!co_await WebTextureLoader::WriteToFileAsync(file, record))
+  if (!co_await WebTextureLoader::WriteToFileAsync(file, record)) {
+    Remember(file, fetched.bytes);
     co_return Failure("The cache file could not be written");
+  }
   co_return {image, {}};
 }
 
