@@ -47,17 +47,40 @@ bool HasLoadingCurtain(const platform::Game& game) {
 
 void UIManagerGameRelated::Initialize() {
   platform::GameSettingsCanvas::Initialize();
-  engine::Instantiate("Platform/GameSettingsCanvasView", Layer::GameOverlay);
-  gameEndReviveCanvas_ =
-      engine::Instantiate<platform::GameEndReviveCanvas>("Platform/GameEndReviveCanvasView", Layer::GameOverlay);
-  gameLoadingCanvas_ =
-      engine::Instantiate<platform::GameLoadingCanvas>("Platform/GameLoadingCanvasView", Layer::Loading);
-  duelLoadingCanvas_ =
-      engine::Instantiate<platform::DuelLoadingCanvas>("Platform/DuelLoadingCanvasView", Layer::Loading);
   platform::Navigator::Current().OnGameEndReturnMenuAction = {this, &UIManagerGameRelated::OnGameEndReturnMenuAction};
 }
 
+// The hub never shows these, so each session makes its own and the end of the game takes them away: kept for the run,
+// they would hold a few megabytes at the hub. Their compiled templates stay, for the next game.
+void UIManagerGameRelated::ReleaseGameScreens() {
+  for (QObject* screen : std::initializer_list<QObject*>{gameSettingsCanvas_, gameEndReviveCanvas_, gameLoadingCanvas_,
+                                                         duelLoadingCanvas_}) {
+    engine::Destroy(screen);
+  }
+}
+
+// In frames of their own after the one in which the game is asked for, which makes the curtain. Both are needed only
+// once the game is in view.
+engine::Task<> UIManagerGameRelated::MakeOverGameScreens() {
+  using Sessions = platform::PlatformGameSessionHandler;
+  co_await engine::NextFrame();
+  if (!Sessions::IsSessionOpen()) co_return;
+  if (!gameSettingsCanvas_)
+    gameSettingsCanvas_ = engine::Instantiate("Platform/GameSettingsCanvasView", Layer::GameOverlay);
+  co_await engine::NextFrame();
+  if (Sessions::IsSessionOpen()) GameEndRevive();
+}
+
+platform::GameEndReviveCanvas* UIManagerGameRelated::GameEndRevive() {
+  if (!gameEndReviveCanvas_) {
+    gameEndReviveCanvas_ =
+        engine::Instantiate<platform::GameEndReviveCanvas>("Platform/GameEndReviveCanvasView", Layer::GameOverlay);
+  }
+  return gameEndReviveCanvas_;
+}
+
 engine::Task<> UIManagerGameRelated::OnGameOpened(GameType gameType, engine::Task<> gameDrawn) {
+  MakeOverGameScreens();
   if (gameType == GameType::Tournament) {
     ClearMultiplier();
     ui_.platformBottomCanvas->DeactivateCanvas();
@@ -70,9 +93,17 @@ engine::Task<> UIManagerGameRelated::OnGameOpened(GameType gameType, engine::Tas
 
     platform::Game* game = CreatedGameOptions::Current().createdGame;
     if (gameType == GameType::Duel) {
-      co_await duelLoadingCanvas_->ActivateCanvas();
+      if (!duelLoadingCanvas_) {
+        duelLoadingCanvas_ =
+            engine::Instantiate<platform::DuelLoadingCanvas>("Platform/DuelLoadingCanvasView", Layer::Loading);
+      }
+      if (duelLoadingCanvas_) co_await duelLoadingCanvas_->ActivateCanvas();
     } else if (HasLoadingCurtain(*game)) {
-      co_await gameLoadingCanvas_->ActivateCanvas(game, gameDrawn);
+      if (!gameLoadingCanvas_) {
+        gameLoadingCanvas_ =
+            engine::Instantiate<platform::GameLoadingCanvas>("Platform/GameLoadingCanvasView", Layer::Loading);
+      }
+      if (gameLoadingCanvas_) co_await gameLoadingCanvas_->ActivateCanvas(game, gameDrawn);
     }
   }
   // Last, since the hub stays in view until the game has been built.
@@ -109,10 +140,12 @@ engine::Task<> UIManagerGameRelated::CheckGameScratchCondition() {
 }
 
 engine::Task<bool> UIManagerGameRelated::CheckGameEndRevive(foundation::GameEndFailType failType) {
-  return gameEndReviveCanvas_->ActivateCanvas(failType);
+  platform::GameEndReviveCanvas* revive = GameEndRevive();
+  return revive ? revive->ActivateCanvas(failType) : engine::Task<bool>{};
 }
 
 void UIManagerGameRelated::OnGameEnd(int score) {
+  ReleaseGameScreens();
   const CreatedGameOptions& options = CreatedGameOptions::Current();
   ui_.gameEndCanvas->ActivateCanvas(score, options.createdGameType, options.createdGame, options.createdTournament,
                                     true);
@@ -126,6 +159,7 @@ void UIManagerGameRelated::OnGameEndReturnMenuAction(bool isOpenTournamentsPage)
 }
 
 void UIManagerGameRelated::OnGameClosed(bool isOpenTournamentsPage) {
+  ReleaseGameScreens();
   ui_.platformBackgroundCanvas->ActivateCanvas();
   if (isOpenTournamentsPage) return ui_.OpenTargetPage(PageType::Tournament);
 

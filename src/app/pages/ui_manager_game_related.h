@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QQuickItem>
 
 #include "engine/core/event.h"
 #include "platform/session/game_screens.h"
@@ -34,9 +35,13 @@ class UIManagerGameRelated : public platform::GameScreens {
 
  private:
   engine::Task<> CheckGameScratchCondition();
+  engine::Task<> MakeOverGameScreens();
+  platform::GameEndReviveCanvas* GameEndRevive();
+  void ReleaseGameScreens();
   void OnGameEndReturnMenuAction(bool isOpenTournamentsPage);
 
   UiManager& ui_;
+  QPointer<QQuickItem> gameSettingsCanvas_;
   QPointer<platform::GameEndReviveCanvas> gameEndReviveCanvas_;
   QPointer<platform::GameLoadingCanvas> gameLoadingCanvas_;
   QPointer<platform::DuelLoadingCanvas> duelLoadingCanvas_;

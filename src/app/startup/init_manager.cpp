@@ -125,6 +125,8 @@ void InitManager::OnSimulatedProgressDone() {
   loadingCanvas->SetActive(false);
   engine::Destroy(loadingCanvas);
   OnPlatformSceneActivated.Raise();
+  // What start-up alone used (its screen, sign-in, the first answers) has gone by now.
+  engine::ReleaseFreeMemory();
 }
 
 }  // namespace app

@@ -23,7 +23,10 @@ struct Templates {
   QHash<QString, QPointer<QQmlComponent>> byName;  // owned by the QML engine, which they must not outlive
   // Frames until the next release; the deferred deletes of QML's own items run at the start of a frame.
   int framesToRelease = 0;
+  int framesToTrim = 0;
 };
+
+bool IsDue(int& frames) { return frames > 0 && --frames == 0; }
 
 QQmlComponent* Compile(const QString& name, QQmlComponent::CompilationMode mode) {
   auto& known = PerRun<Templates>().byName[name];
@@ -100,9 +103,12 @@ void ReleaseScene(const QString& templateName) {
   templates.framesToRelease = 2;
 }
 
+void ReleaseFreeMemory() { PerRun<Templates>().framesToTrim = 2; }
+
 void detail::ReleaseWhenDue() {
-  int& frames = PerRun<Templates>().framesToRelease;
-  if (frames == 0 || --frames > 0) return;
+  Templates& templates = PerRun<Templates>();
+  if (IsDue(templates.framesToTrim)) malloc_trim(0);
+  if (!IsDue(templates.framesToRelease)) return;
   QQmlEngine& qml = Runtime::Current().Qml();
   qml.collectGarbage();
   qml.trimComponentCache();

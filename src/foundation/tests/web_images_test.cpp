@@ -83,7 +83,7 @@ TEST_F(WebImages, APictureIsDecodedAtTheSizeItIsShownAndNeverLarger) {
     EXPECT_EQ(target->Image().size(), pixels) << item;
     delete target;
   }
-  EXPECT_EQ(Downloads(), 1) << "memory keeps the picture as it came, for any size";
+  EXPECT_EQ(Downloads(), 1) << "the file keeps the picture as it came, for any size";
 }
 
 TEST_F(WebImages, ARedirectIsFollowedOnlyOnTheWeb) {

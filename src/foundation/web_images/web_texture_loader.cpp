@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QImageReader>
 #include <QPointer>
+#include <QSet>
 #include <functional>
 
 #include "engine/core/device.h"
@@ -19,8 +20,11 @@ constexpr int FALLBACK_PIXELS = 512;
 constexpr float DOWNLOAD_TIMEOUT_SECONDS = 30;
 
 struct State {
-  // By file path, as they came: a picture is decoded for each target at the size that it is shown.
+  // By file path, as they came, only those whose file could not be written: the rest are read from their files again,
+  // since a picture is decoded for each target at the size that it is shown and its bytes would only wait in memory.
   QHash<QString, QByteArray> sprites;
+  // The files already served in this run, which a higher version sends to the web only in a later one.
+  QSet<QString> served;
   QHash<const engine::Bitmap*, int> awaited;  // the latest load of each target that is still on its way
   int loadCount = 0;
 };
@@ -93,6 +97,8 @@ engine::Task<Fetched> Fetch(QString data, bool isBase64Encoded) {
   co_return {{}, response.status == 0 ? response.error : QString("The server answered %1").arg(response.status)};
 }
 
+QSet<QString>& Served() { return engine::PerRun<State>().served; }
+
 void Remember(const QString& file, const QByteArray& bytes) {
   auto& sprites = engine::PerRun<State>().sprites;
   if (!sprites.contains(file)) sprites.insert(file, bytes);
@@ -112,12 +118,12 @@ engine::Task<LoadedSprite> Load(WebTexture webTexture, Fitting fitting) {
   if (const auto sprite = FromMemory(file, fitting)) co_return {*sprite, {}};
 
   if (const std::optional<CachedWebTexture> cached = co_await WebTextureLoader::ReadFileAsync(file)) {
-    if (cached->imageVersion < webTexture.version) {
+    if (cached->imageVersion < webTexture.version && !Served().contains(file)) {
       CustomLogger::Log("Image version changed, new image will be downloaded", LogLevel::Info);
     } else if (const QImage image = Decode(cached->imageData, fitting); image.isNull()) {
       engine::storage::ReportDamaged(file);
     } else {
-      Remember(file, cached->imageData);
+      Served().insert(file);
       co_return {image, {}};
     }
   }
@@ -128,10 +134,12 @@ engine::Task<LoadedSprite> Load(WebTexture webTexture, Fitting fitting) {
   const QImage image = Decode(fetched.bytes, fitting);
   if (image.isNull()) co_return Failure("The data is not an image");
 
-  Remember(file, fetched.bytes);
   const CachedWebTexture record{webTexture.version, fetched.bytes};
-  if (!co_await WebTextureLoader::WriteToFileAsync(file, record))
+  if (!co_await WebTextureLoader::WriteToFileAsync(file, record)) {
+    Remember(file, fetched.bytes);
     co_return Failure("The cache file could not be written");
+  }
+  Served().insert(file);
   co_return {image, {}};
 }
 
