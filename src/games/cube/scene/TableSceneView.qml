@@ -132,7 +132,7 @@ TableScene {
                 required property int index
                 readonly property Item face: CubeFace { face: skin.modelData }
                 readonly property Material material: DefaultMaterial {
-                    diffuseMap: Texture { sourceItem: warmUp.step < 0 || warmUp.step >= skin.index + 3 ? skin.face : null }
+                    diffuseMap: Texture { sourceItem: warmUp.step < 0 || warmUp.step >= skin.index + 4 ? skin.face : null }
                 }
             }
         }
@@ -165,7 +165,7 @@ TableScene {
             Model {
                 required property int index
 
-                visible: warmUp.step === index + 3
+                visible: warmUp.step === index + 4
                 geometry: root.cubeShape as Geometry
                 materials: skins.count > index ? [skins.objectAt(index).material] : []
                 position: Qt.vector3d(0, 0.5, -2)
@@ -174,7 +174,7 @@ TableScene {
         }
 
         Node {
-            visible: warmUp.step === root.faces.length + 3
+            visible: warmUp.step === root.faces.length + 4
             position: Qt.vector3d(0, 0.5, -2)
 
             Block { source: "#Sphere"; size: Qt.vector3d(0.54, 0.54, 0.54); color: "#e03a52" }
