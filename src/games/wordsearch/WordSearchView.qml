@@ -1,4 +1,5 @@
 import QtQuick
+import Zinto.Engine
 import Zinto.Foundation
 import Zinto.Platform
 import Zinto.Ui
@@ -12,6 +13,12 @@ WordSearch {
     uiManager: screen
 
     GameAmbiencePlayer { ambienceSoundGroup: "Wordsearch/ambience" }
+
+    // Before the game is shown it is drawn once, a part a frame behind the loading screen: each picture that a piece
+    // draws itself into costs the software renderer so much on its first frame that the word panels and the board,
+    // drawn with the rest at once, stalled the loading animation. The rest, the word panels, the board's frame, its cards.
+    WarmUp { id: warmUp; parts: 4 }
+    function shows(part) { return warmUp.step < 0 || warmUp.step >= part }
 
     WordSearchUi {
         id: screen
@@ -47,8 +54,8 @@ WordSearch {
             height: 1490
 
             CharacterView { id: owl; objectName: "Owl"; x: (table.width - width) / 2; y: 6 }
-            WordPanelView { id: firstWord; x: 30; y: 96; isOpen: screen.isOpen; foldSeconds: screen.wordFoldSeconds }
-            WordPanelView { id: secondWord; x: table.width - width - 30; y: 96; isOpen: screen.isOpen; foldSeconds: screen.wordFoldSeconds }
+            WordPanelView { id: firstWord; visible: root.shows(1); x: 30; y: 96; isOpen: screen.isOpen; foldSeconds: screen.wordFoldSeconds }
+            WordPanelView { id: secondWord; visible: root.shows(1); x: table.width - width - 30; y: 96; isOpen: screen.isOpen; foldSeconds: screen.wordFoldSeconds }
 
             Slab {
                 id: frame
@@ -57,11 +64,12 @@ WordSearch {
                 anchors.bottomMargin: -36
                 color: "#a5672f"
                 isCached: true
+                visible: root.shows(2)
 
                 Well { anchors.fill: parent; anchors.margins: 14; radius: 32; color: "#3d2210" }
             }
 
-            TileGridView { id: cards; x: (table.width - width) / 2; y: 396 }
+            TileGridView { id: cards; visible: root.shows(3); x: (table.width - width) / 2; y: 396 }
             GameCanvasView { id: meters; objectName: "Meters"; x: frame.x; y: 244; width: frame.width }
             Burst { id: dealSparks; anchors.fill: cards; count: 16; speed: 160; gravity: 0 }
             Burst { id: renewSparks; anchors.fill: cards; color: Theme.token; count: 24; size: 80; speed: 300 }
