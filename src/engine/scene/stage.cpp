@@ -16,6 +16,10 @@ Stage* current = nullptr;
 constexpr QSize FIRST_SIZE(540, 960);
 constexpr QSize SMALLEST_SIZE(225, 400);
 constexpr QColor LETTERBOX(0x0b, 0x06, 0x22);
+// The graphics layer keeps, for each upload of a frame in its order, a copy as large as the largest it ever took
+// there, until its caches are released: over a minute of a busy game that grows to tens of megabytes. Releasing them
+// also forgets compiled shaders, which only a pipeline made afterwards compiles again.
+constexpr int FRAMES_BETWEEN_TRIMS = 120;
 
 }  // namespace
 
@@ -39,6 +43,14 @@ void Stage::SetUp() {
   FitCanvas();
   connect(this, &QWindow::widthChanged, this, &Stage::FitCanvas);
   connect(this, &QWindow::heightChanged, this, &Stage::FitCanvas);
+  connect(this, &QQuickWindow::afterFrameEnd, this, &Stage::TrimUploads, Qt::DirectConnection);
+}
+
+void Stage::TrimUploads() {
+  if (++framesSinceTrim_ < FRAMES_BETWEEN_TRIMS) return;
+  framesSinceTrim_ = 0;
+  if (auto* rhi = static_cast<QRhi*>(rendererInterface()->getResource(this, QSGRendererInterface::RhiResource)))
+    rhi->releaseCachedResources();
 }
 
 void Stage::FitCanvas() {

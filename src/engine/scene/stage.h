@@ -44,11 +44,14 @@ class Stage : public QQuickWindow {
  private:
   void SetUp();
   void FitCanvas();
+  // Between frames, now and then.
+  void TrimUploads();
 
   QQuickRenderControl* control_ = nullptr;
   QQuickItem* canvas_ = nullptr;
   std::array<QQuickItem*, static_cast<std::size_t>(Layer::Sheet) + 1> layers_{};
   bool hasChanged_ = false;
+  int framesSinceTrim_ = 0;
 };
 
 inline QQuickItem* LayerItem(Layer layer) { return Stage::Current().LayerItem(layer); }
