@@ -21,6 +21,10 @@ constexpr QColor LETTERBOX(0x0b, 0x06, 0x22);
 // also forgets compiled shaders, which only a pipeline made afterwards compiles again.
 constexpr int FRAMES_BETWEEN_TRIMS = 120;
 
+QRhi* GraphicsLayer(QQuickWindow* window) {
+  return static_cast<QRhi*>(window->rendererInterface()->getResource(window, QSGRendererInterface::RhiResource));
+}
+
 }  // namespace
 
 Stage::Stage() { SetUp(); }
@@ -49,8 +53,7 @@ void Stage::SetUp() {
 void Stage::TrimUploads() {
   if (++framesSinceTrim_ < FRAMES_BETWEEN_TRIMS) return;
   framesSinceTrim_ = 0;
-  if (auto* rhi = static_cast<QRhi*>(rendererInterface()->getResource(this, QSGRendererInterface::RhiResource)))
-    rhi->releaseCachedResources();
+  if (QRhi* rhi = GraphicsLayer(this)) rhi->releaseCachedResources();
 }
 
 void Stage::FitCanvas() {
@@ -77,7 +80,7 @@ void Stage::ReleaseGraphics() {
   if (!control_ || !isSceneGraphInitialized()) return;
   // The render control keeps its graphics layer across invalidate(), and with it the upload copies and programs of
   // the busiest frames, which a render loop gives back in releaseResources().
-  auto* rhi = static_cast<QRhi*>(rendererInterface()->getResource(this, QSGRendererInterface::RhiResource));
+  QRhi* rhi = GraphicsLayer(this);
   control_->invalidate();
   if (rhi) rhi->releaseCachedResources();
 }
