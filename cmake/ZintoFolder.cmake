@@ -9,6 +9,8 @@
 #   sounds.tsv           synthesised and embedded there too (docs/sounds.md)
 #   tests/               the program <name>_tests, whose tests carry the label <name>
 #
+# A subfolder with a CMakeLists.txt of its own is left to it.
+#
 # USES names the folders below that it includes from. Its tests get the rig and TEST_USES; JOURNEYS gives them the
 # robot and with it the whole app.
 
@@ -67,6 +69,14 @@ endfunction()
 
 function(_zinto_find result)
   file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})
+  # A subfolder with a CMakeLists.txt of its own is a target of its own.
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CMakeLists.txt)
+  foreach(list IN LISTS lists)
+    cmake_path(GET list PARENT_PATH directory)
+    if(directory)
+      list(FILTER files EXCLUDE REGEX "^${directory}/")
+    endif()
+  endforeach()
   set(${result} ${files} PARENT_SCOPE)
 endfunction()
 

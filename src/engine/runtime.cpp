@@ -93,6 +93,8 @@ Runtime::Runtime(RuntimeOptions options)
   stage_ = isStepped_ ? std::make_unique<Stage>(options.renderControl) : std::make_unique<Stage>();
   qml_ = std::make_unique<QQmlEngine>();
   qml_->addImportPath(":/qt/qml");
+  // Modules built as plugins of their own, loaded at their first import.
+  qml_->addImportPath(QCoreApplication::applicationDirPath() + "/qml");
   qml_->addImageProvider(TintProvider::NAME, new TintProvider);
   qml_->setIncubationController(animations_.get());
   qml_->setOutputWarningsToStandardError(false);

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick3D
 import Zinto.Cube
+import Zinto.Cube.Shape
 import Zinto.Engine
 import Zinto.Platform
 import Zinto.Ui
@@ -58,6 +59,8 @@ TableScene {
         }
 
         DirectionalLight { eulerRotation: Qt.vector3d(-65, -25, 0); brightness: 0.8; ambientColor: "#8c8c98" }
+
+        RoundedCube { id: cubeShape }
 
         Block { position: Qt.vector3d(0, -0.1, root.middleZ); size: Qt.vector3d(2 * root.halfWidth, 0.2, root.length); color: "#1c2466"; isLit: false; visible: root.showsUnlit }
         Block { position: Qt.vector3d(0, 0, (0.6 - root.endLineZ) / 2); size: Qt.vector3d(2 * root.halfWidth, 0.004, 0.6 + root.endLineZ); color: "#2b3590"; isLit: false; visible: root.showsUnlit }
@@ -148,7 +151,7 @@ TableScene {
                 readonly property bool hasTrail: look.hasTrail
 
                 visible: look.face !== "" && !isBomb
-                geometry: root.cubeShape as Geometry
+                geometry: cubeShape
                 materials: skin ? [skin.material] : []
                 position: look.position
                 rotation: look.rotation
@@ -166,7 +169,7 @@ TableScene {
                 required property int index
 
                 visible: warmUp.step === index + 4
-                geometry: root.cubeShape as Geometry
+                geometry: cubeShape
                 materials: skins.count > index ? [skins.objectAt(index).material] : []
                 position: Qt.vector3d(0, 0.5, -2)
                 scale: Qt.vector3d(1, 1, 1).times(root.cubeSize)

@@ -5,7 +5,6 @@
 #include "audio/sounds.h"
 #include "engine/scene/items.h"
 #include "foundation/haptics/haptic_manager.h"
-#include "games/cube/scene/rounded_cube.h"
 
 namespace cube {
 namespace {
@@ -57,8 +56,7 @@ float SizeOf(const Cube& cube) {
 }  // namespace
 
 // The first pool is made with the scene, behind the loading screen, and not in the game's first frame.
-TableScene::TableScene() : cubeShape_(new RoundedCube) {
-  cubeShape_->setParent(this);
+TableScene::TableScene() {
   while (looks_.size() < POOL_STEP) looks_.push_back(new CubeLook(this));
   poolSize = static_cast<int>(looks_.size());
 }

@@ -39,7 +39,6 @@ class TableScene : public engine::Component {
   TUNED(float, fieldOfView, 28)  // from side to side, so the table is as wide on every screen
   AUTHORED(platform::ScorePopups*, labels)
 
-  Q_PROPERTY(QObject* cubeShape MEMBER cubeShape_ CONSTANT)
   SHOWN(int, poolSize)
   SHOWN(QVector3D, pusherFront)
   SHOWN(QVector3D, cleanerPosition)
@@ -66,7 +65,6 @@ class TableScene : public engine::Component {
   void burst(QString kind, QPointF place);
 
  private:
-  QObject* cubeShape_;
   std::vector<CubeLook*> looks_;
 };
 

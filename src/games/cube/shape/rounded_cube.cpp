@@ -1,4 +1,4 @@
-#include "games/cube/scene/rounded_cube.h"
+#include "games/cube/shape/rounded_cube.h"
 
 #include <QQuaternion>
 #include <QVector2D>
