@@ -4,14 +4,25 @@
 #include "app/sheets/sheets.h"
 #include "app/startup/wiring.h"
 #include "engine/scene/scene.h"
+#include "engine/time/clock.h"
+#include "engine/time/routine.h"
 
 namespace app {
+namespace {
+
+// Its first check is seconds away, so the first frame need not wait for it to be made.
+engine::Task<> AddConnectionPanel() {
+  co_await engine::Until([] { return engine::clock::Frame() > 1; });
+  engine::Instantiate("App/InternetConnectionPanelView", engine::Layer::Cover);
+}
+
+}  // namespace
 
 void Start() {
   InstallSheets();
   ConnectFloors();
   DebugPanel::Install();
-  engine::Instantiate("App/InternetConnectionPanelView", engine::Layer::Cover);
+  AddConnectionPanel();
   engine::Instantiate("App/InitManagerView", engine::Layer::Loading);
 }
 

@@ -48,8 +48,8 @@ LoadingCanvas {
         Row {
             id: pages
             Page { emoji: "🎮"; color: Theme.info; term: "Loading/Play" }
-            Page { emoji: "🏆"; color: Theme.pink; term: "Loading/Compete" }
-            Page { emoji: "💰"; color: Theme.go; term: "Loading/Earn" }
+            Page { emoji: "🏆"; color: Theme.pink; term: "Loading/Compete"; visible: root.showsEveryPage }
+            Page { emoji: "💰"; color: Theme.go; term: "Loading/Earn"; visible: root.showsEveryPage }
         }
     }
 

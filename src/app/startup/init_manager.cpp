@@ -81,8 +81,10 @@ engine::Task<> InitManager::FetchServerToken() {
 
 engine::Routine InitManager::Initialize() {
   auto* hub = new engine::SceneLoad("App/PlatformSceneView", engine::LayerItem(engine::Layer::Hub), this);
-  platform::FreeToPlayManager::Initialize();
   OnLoadingTargetProgressChanged.Raise(20);
+  // It writes a record for each game, which the first frame need not wait for.
+  co_await NextFrame();
+  platform::FreeToPlayManager::Initialize();
   co_await Until(&backend::CorvaneServerApi::IsAuthenticated);
   if (!co_await AppUpdateManager::Initialize()) co_return;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/startup/app_update_manager.h"
+#include "engine/time/clock.h"
 #include "engine/tween/tweens.h"
 
 namespace app {
@@ -15,6 +16,12 @@ using engine::input::Touch;
 void LoadingCanvas::OnEnabled() {
   ListenWhileActive(engine::input::OnTouch, this, &LoadingCanvas::OnTouch);
   pageRoutine_ = PagePassAnim(0);
+  ShowEveryPage();
+}
+
+engine::Routine LoadingCanvas::ShowEveryPage() {
+  co_await Until([] { return engine::clock::Frame() > 1; });
+  showsEveryPage = true;
 }
 
 engine::Routine LoadingCanvas::PagePassAnim(float delay) {

@@ -10,6 +10,8 @@ class LoadingCanvas : public engine::Component {
   Q_OBJECT
   QML_ELEMENT
   SHOWN(int, pageIndex)
+  // The pages out of view wait until the first frame is up: it need not draw them.
+  SHOWN(bool, showsEveryPage)
   AUTHORED(app::LoadingControllerUI*, loadingController)
   AUTHORED(QQuickItem*, scrollView)
   TUNED(float, inspectionTime, 2.5f)
@@ -21,6 +23,7 @@ class LoadingCanvas : public engine::Component {
 
  private:
   engine::Routine PagePassAnim(float delay);
+  engine::Routine ShowEveryPage();
   void OnTouch(engine::input::Touch touch);
   void SlideTo(int page, float seconds);
   qreal ScrollPosition() const { return scrollView->property("contentX").toReal(); }
