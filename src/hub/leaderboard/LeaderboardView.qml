@@ -17,6 +17,8 @@ LeaderboardDemonstrator {
         visible: root.isUserInTournament
         spacing: 15
         model: root.listRows
+        // Rows set aside for scrolling are let go with the board; a pooled row is a whole panel of items.
+        reuseItems: !root.isLoading
         delegate: TournamentUserElement { required property int index }
         onVisibleChanged: positionViewAtBeginning()
 

@@ -1,6 +1,7 @@
 #include "hub/leaderboard/leaderboard_demonstrator.h"
 
 #include "backend/kit/corvane_client_api.h"
+#include "engine/scene/scene.h"
 #include "engine/text/number_text.h"
 #include "hub/leaderboard/leaderboard_rules.h"
 #include "platform/avatars/avatar_data.h"
@@ -31,6 +32,8 @@ void LeaderboardDemonstrator::ArrangeLeaderboard(platform::TournamentPtr tournam
 }
 
 void LeaderboardDemonstrator::ClearLeaderboard() {
+  // A long board leaves its answers' and rows' memory in many small pieces between what stays.
+  if (receivedRows_ > 0) engine::ReleaseFreeMemory();
   fetch_.Stop();
   tournament_ = nullptr;
   nextPage_.reset();

@@ -114,6 +114,21 @@ TEST(Tournaments, ABoardPagesAsItIsScrolledAndALateAnswerLandsNowhere) {
   robot.Wait(2);
   EXPECT_TRUE(robot.Sees(robot::Text("35.")));
   EXPECT_LT(robot.CentreOf("PinnedRow").y(), middle.y());
+
+  // The rows that were set aside for scrolling go with the board: opened again, it is drawn afresh from the top.
+  robot.Tap("TournamentPage/Back");
+  robot.Server().Force(
+      "score/getHighScoresByTournament",
+      Fault::Answer(200, Json{{"current_page", 1},
+                              {"total_page", 1},
+                              {"data", Json::array({Row(1, "Top"), Row(2, "Next"), Row(3, "Third"), Row(4, "Fourth")})}}
+                             .dump()));
+  robot.Server().Force("score/getHighScoreByTournamentAndUser", Fault::Answer(200, Row(4, "me").dump()));
+  robot.Tap("TournamentCard");
+  robot.WaitFor("Leaderboard/Ranks");
+  robot.Wait(1);
+  EXPECT_TRUE(robot.Sees(robot::Text("4.")));
+  EXPECT_FALSE(robot.Sees(robot::Text("35.")));
 }
 
 TEST(Tournaments, SpeakTurkish) {
