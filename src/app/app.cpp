@@ -4,7 +4,6 @@
 #include "app/sheets/sheets.h"
 #include "app/startup/wiring.h"
 #include "engine/scene/scene.h"
-#include "engine/time/clock.h"
 #include "engine/time/routine.h"
 
 namespace app {
@@ -12,7 +11,7 @@ namespace {
 
 // Its first check is seconds away, so the first frame need not wait for it to be made.
 engine::Task<> AddConnectionPanel() {
-  co_await engine::Until([] { return engine::clock::Frame() > 1; });
+  co_await engine::AfterFirstFrame();
   engine::Instantiate("App/InternetConnectionPanelView", engine::Layer::Cover);
 }
 

@@ -92,9 +92,10 @@ Runtime::Runtime(RuntimeOptions options)
   animations_ = std::make_unique<AnimationClock>();
   stage_ = isStepped_ ? std::make_unique<Stage>(options.renderControl) : std::make_unique<Stage>();
   qml_ = std::make_unique<QQmlEngine>();
-  qml_->addImportPath(":/qt/qml");
-  // Modules built as plugins of their own, loaded at their first import.
+  // Modules built as plugins of their own, loaded at their first import. Added first, so that the embedded modules,
+  // added after, are looked up before it.
   qml_->addImportPath(QCoreApplication::applicationDirPath() + "/qml");
+  qml_->addImportPath(":/qt/qml");
   qml_->addImageProvider(TintProvider::NAME, new TintProvider);
   qml_->setIncubationController(animations_.get());
   qml_->setOutputWarningsToStandardError(false);

@@ -83,7 +83,7 @@ engine::Routine InitManager::Initialize() {
   auto* hub = new engine::SceneLoad("App/PlatformSceneView", engine::LayerItem(engine::Layer::Hub), this);
   OnLoadingTargetProgressChanged.Raise(20);
   // It writes a record for each game, which the first frame need not wait for.
-  co_await NextFrame();
+  co_await engine::AfterFirstFrame();
   platform::FreeToPlayManager::Initialize();
   co_await Until(&backend::CorvaneServerApi::IsAuthenticated);
   if (!co_await AppUpdateManager::Initialize()) co_return;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/startup/app_update_manager.h"
-#include "engine/time/clock.h"
 #include "engine/tween/tweens.h"
 
 namespace app {
@@ -20,7 +19,7 @@ void LoadingCanvas::OnEnabled() {
 }
 
 engine::Routine LoadingCanvas::ShowEveryPage() {
-  co_await Until([] { return engine::clock::Frame() > 1; });
+  co_await engine::AfterFirstFrame();
   showsEveryPage = true;
 }
 

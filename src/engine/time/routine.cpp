@@ -21,6 +21,10 @@ Wait NextFrame() {
   return {[] { return true; }};
 }
 
+Wait AfterFirstFrame() {
+  return Until([] { return clock::Frame() > 1; });
+}
+
 Wait EndOfFrame() {
   return {.isDue = [] { return true; }, .phase = detail::Phase::EndOfFrame};
 }

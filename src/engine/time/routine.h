@@ -157,6 +157,8 @@ struct Wait {
 
 [[nodiscard]] Wait NextFrame();
 [[nodiscard]] Wait EndOfFrame();
+// For work at start-up that the window's first frame need not wait for.
+[[nodiscard]] Wait AfterFirstFrame();
 // These take at least one frame.
 [[nodiscard]] Wait Seconds(float seconds);
 [[nodiscard]] Wait RealSeconds(float seconds);

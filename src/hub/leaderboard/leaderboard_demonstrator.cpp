@@ -13,6 +13,9 @@ namespace {
 using platform::AvatarData;
 using platform::LeaderBoardManager;
 
+// A board scrolled this far leaves its answers' and rows' memory in many small pieces between what stays.
+constexpr int LONG_BOARD_ROWS = 1000;
+
 backend::LoginResponse Player() {
   const backend::LoginResponse* player = backend::CorvaneClientApi::StaticClient();
   return player ? *player : backend::LoginResponse();
@@ -32,8 +35,7 @@ void LeaderboardDemonstrator::ArrangeLeaderboard(platform::TournamentPtr tournam
 }
 
 void LeaderboardDemonstrator::ClearLeaderboard() {
-  // A long board leaves its answers' and rows' memory in many small pieces between what stays.
-  if (receivedRows_ > 0) engine::ReleaseFreeMemory();
+  if (receivedRows_ >= LONG_BOARD_ROWS) engine::ReleaseFreeMemory();
   fetch_.Stop();
   tournament_ = nullptr;
   nextPage_.reset();

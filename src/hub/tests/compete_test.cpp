@@ -8,6 +8,7 @@
 #include "hub/tournaments/tournament_texts.h"
 #include "platform/tournaments/tournament_manager.h"
 #include "tests/robot/robot.h"
+#include "tests/robot/sight.h"
 
 namespace hub {
 namespace {
@@ -115,20 +116,19 @@ TEST(Tournaments, ABoardPagesAsItIsScrolledAndALateAnswerLandsNowhere) {
   EXPECT_TRUE(robot.Sees(robot::Text("35.")));
   EXPECT_LT(robot.CentreOf("PinnedRow").y(), middle.y());
 
-  // The rows that were set aside for scrolling go with the board: opened again, it is drawn afresh from the top.
+  // The rows that the list set aside for scrolling go with the board once it is left.
+  const QPointer<QQuickItem> ranks = robot.Find("Leaderboard/Ranks");
+  const auto rows = [&] {
+    const auto* content = ranks->property("contentItem").value<QQuickItem*>();
+    return std::ranges::count_if(content->childItems(), [](const QQuickItem* item) {
+      return QString(item->metaObject()->className()).startsWith("TournamentUserElement");
+    });
+  };
+  EXPECT_GT(rows(), 0);
   robot.Tap("TournamentPage/Back");
-  robot.Server().Force(
-      "score/getHighScoresByTournament",
-      Fault::Answer(200, Json{{"current_page", 1},
-                              {"total_page", 1},
-                              {"data", Json::array({Row(1, "Top"), Row(2, "Next"), Row(3, "Third"), Row(4, "Fourth")})}}
-                             .dump()));
-  robot.Server().Force("score/getHighScoreByTournamentAndUser", Fault::Answer(200, Row(4, "me").dump()));
-  robot.Tap("TournamentCard");
-  robot.WaitFor("Leaderboard/Ranks");
   robot.Wait(1);
-  EXPECT_TRUE(robot.Sees(robot::Text("4.")));
-  EXPECT_FALSE(robot.Sees(robot::Text("35.")));
+  ASSERT_TRUE(ranks);
+  EXPECT_EQ(rows(), 0);
 }
 
 TEST(Tournaments, SpeakTurkish) {

@@ -2,6 +2,9 @@
 
 #include <QQuaternion>
 #include <QVector2D>
+#include <algorithm>
+#include <array>
+#include <vector>
 
 namespace cube {
 namespace {
