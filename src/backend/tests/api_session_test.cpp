@@ -169,6 +169,21 @@ TEST(ApiSession, AmountsAreSealedOnlyWithAKeyThatTheServerHolds) {
   EXPECT_EQ(rig.Server().Requests("auth/aes_key/").size(), 3u);
 }
 
+// A made-up success stores no key at the server, so the key is uploaded again before the next amount.
+TEST(ApiSession, AKeyIsTakenOnlyWhenTheServerSaysItHoldsIt) {
+  ApiRig rig;
+  const SignInRequest request = rig.LogIn("first");
+  for (const char* body : {"{}", R"({"code":200,"data":"?"})"}) {
+    rig.Server().Force("auth/aes_key/", Fault::Answer(200, body));
+    ASSERT_TRUE(rig.Run(Api::SignIn, request));
+    const double zinto = rig.Server().Wallet().zinto.ToDouble();
+    rig.Step(5);
+    EXPECT_TRUE(rig.Run(Api::UpdateZinto, {5, TransactionType::Ads})) << body;
+    EXPECT_EQ(rig.Server().Wallet().zinto, zinto + 5) << body;
+  }
+  EXPECT_TRUE(rig.popups.empty());
+}
+
 // The cipher texts were worked out with the openssl command.
 TEST(ApiSession, AmountsTravelEncryptedInTheDevicesNotation) {
   ApiRig rig;

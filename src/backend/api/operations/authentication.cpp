@@ -21,6 +21,7 @@ struct State {
 State& Current() { return engine::PerRun<State>(); }
 
 constexpr int IV_LENGTH = 16;
+constexpr char SUCCESS[] = "success";
 
 QString RandomHex() { return engine::NewGuid().remove('-'); }
 
@@ -102,7 +103,9 @@ ApiTask<SaveAesKeyResponse> ZintoClientApi::SaveAesKey(SaveAesKeyRequest, ApiSuc
   ++Current().keyUploads;
   auto result = co_await Perform(std::move(call), onSuccess, onFailure);
   --Current().keyUploads;
-  if (result && user) {
+  // The server says "success" when it has stored the key; an answer without that word may come from something in
+  // between, and a key taken on it would seal every amount of the sign-in for nobody.
+  if (result && result->Status == SUCCESS && user) {
     user->AesSecretKey = key;
     user->AesIV = iv;
   }
