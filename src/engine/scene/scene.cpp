@@ -7,6 +7,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlIncubator>
+#include <algorithm>
 
 #include "engine/core/log.h"
 #include "engine/io/storage.h"
@@ -103,7 +104,7 @@ void ReleaseScene(const QString& templateName) {
   templates.framesToRelease = 2;
 }
 
-void ReleaseFreeMemory() { PerRun<Templates>().framesToTrim = 2; }
+void ReleaseFreeMemory(int frames) { PerRun<Templates>().framesToTrim = std::max(frames, 1); }
 
 void detail::ReleaseWhenDue() {
   Templates& templates = PerRun<Templates>();

@@ -48,10 +48,10 @@ void Destroy(QObject* object);
 // it alone held: compiled QML that nothing uses, the script heap's garbage, pictures and drawing caches that no item
 // shows, and the allocator's free pages. What other scenes use stays loaded.
 void ReleaseScene(const QString& templateName);
-// For screens that have gone from under a scene that stays in view, such as start-up's from under the hub: a frame
-// after they have been destroyed, gives back the allocator's free pages, and nothing else. The shown scene uses the
-// drawing caches and templates, and a garbage collection costs a frame and gives back no page.
-void ReleaseFreeMemory();
+// For screens that have gone from under a scene that stays in view, such as start-up's from under the hub: once they
+// have been destroyed, `frames` later, gives back the allocator's free pages, and nothing else. The shown scene uses
+// the drawing caches and templates, and a garbage collection costs a frame and gives back no page.
+void ReleaseFreeMemory(int frames = 2);
 
 namespace detail {
 // Called by the runtime after each frame's destruction.

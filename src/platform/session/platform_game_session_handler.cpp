@@ -27,6 +27,8 @@ namespace {
 using foundation::EventParameters;
 
 constexpr int FREE_PLAYS_FOR_REVIVE = 3;
+// Half a second: the hub's page has come in by then.
+constexpr int WAY_BACK_FRAMES = 30;
 
 struct State {
   QPointer<GameScreens> screens;
@@ -232,6 +234,9 @@ void PlatformGameSessionHandler::OnGameRestartAction(GameType gameType) {
 void PlatformGameSessionHandler::OnGameEndedEndCanvasReturnAction(bool isOpenTournamentsPage) {
   DestroyGamePrefabAction();
   if (Sessions().screens) Sessions().screens->OnGameClosed(isOpenTournamentsPage);
+  // The game's release came before its end screens, whose drawing and answers leave free pages of their own; once the
+  // hub's page has come in, those go back too, and nothing is drawn afresh.
+  engine::ReleaseFreeMemory(WAY_BACK_FRAMES);
 }
 
 }  // namespace platform
