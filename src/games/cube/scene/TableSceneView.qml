@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick3D
 import Zinto.Cube
-import Zinto.Cube.Shape
+import Zinto.Cube.Quick3D
 import Zinto.Engine
 import Zinto.Platform
 import Zinto.Ui
@@ -30,6 +30,8 @@ TableScene {
         effect.play()
         if (kind === "explosion") shake.restart()
     }
+
+    ShaderCompilerWarmUp {}
 
     // Before the game is shown its 3D scene is drawn once, a part a frame behind the loading screen, where a first frame
     // that made all its shaders and faces would stall it: the game without it, the empty view, the unlit table, the lit
@@ -126,7 +128,14 @@ TableScene {
 
         Repeater3D {
             id: skins
+
+            // Its count is the model's from the start; the skins themselves come as they are made.
+            property int made
+            readonly property bool isMade: count > 0 && made === count
+
             model: root.faces
+            onObjectAdded: made++
+            onObjectRemoved: made--
 
             Node {
                 id: skin
@@ -146,7 +155,7 @@ TableScene {
             Model {
                 required property int index
                 readonly property CubeLook look: root.look(index)
-                readonly property var skin: skins.count > 0 ? skins.objectAt(Math.max(0, root.faces.indexOf(look.face))) : null
+                readonly property var skin: skins.isMade ? skins.objectAt(Math.max(0, root.faces.indexOf(look.face))) : null
                 readonly property bool isBomb: look.face === "bomb"
                 readonly property bool hasTrail: look.hasTrail
 
@@ -170,7 +179,7 @@ TableScene {
 
                 visible: warmUp.step === index + 4
                 geometry: cubeShape
-                materials: skins.count > index ? [skins.objectAt(index).material] : []
+                materials: skins.isMade ? [skins.objectAt(index).material] : []
                 position: Qt.vector3d(0, 0.5, -2)
                 scale: Qt.vector3d(1, 1, 1).times(root.cubeSize)
             }

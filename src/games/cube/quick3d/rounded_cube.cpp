@@ -1,4 +1,4 @@
-#include "games/cube/shape/rounded_cube.h"
+#include "games/cube/quick3d/rounded_cube.h"
 
 #include <QQuaternion>
 #include <QVector2D>
