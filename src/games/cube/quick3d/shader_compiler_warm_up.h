@@ -7,8 +7,8 @@
 namespace cube {
 
 // Qt Quick 3D turns each material into shaders in the frame that first draws it, and the shader compiler's first use
-// builds its tables of built-in functions for each stage: tens of milliseconds in the frame of the scene's first model.
-// Made with the scene, this builds them on a thread of its own, while the loading screen plays.
+// builds its tables of built-in functions: tens of milliseconds in the frame of the scene's first model. Made with the
+// scene, this builds them on a thread of its own, while the loading screen plays.
 class ShaderCompilerWarmUp : public QObject {
   Q_OBJECT
   QML_ELEMENT
