@@ -77,10 +77,6 @@ std::unique_ptr<server::LocalServer> StartLocalBackend(const engine::Json& setti
 void PrepareQt() {
   // The engine decides when to draw, on its own thread.
   qputenv("QSG_RENDER_LOOP", "basic");
-  // Qt's 2D renderer stops using its depth buffer while a 3D view is drawn straight into the window, and a software
-  // renderer then compiles every 2D drawing on screen anew in the view's first frame. Without it from the start,
-  // nothing changes when a view comes; items are drawn in their order either way, so what is seen is the same.
-  qputenv("QSG_NO_DEPTH_BUFFER", "1");
   // Qt's cache of compiled QML can outlive a rebuild.
   if (ZINTO_CHECKED) qputenv("QML_DISABLE_DISK_CACHE", "1");
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/stage.h"
 
 #include <QtGui/private/qrhi_p.h>
+#include <QQuickGraphicsConfiguration>
 #include <QQuickRenderControl>
 #include <QSGRendererInterface>
 #include <algorithm>
@@ -40,6 +41,14 @@ void Stage::SetUp() {
   canvas_ = new QQuickItem(contentItem());
   canvas_->setTransformOrigin(QQuickItem::TopLeft);
   for (QQuickItem*& layer : layers_) layer = new QQuickItem(canvas_);
+
+  // Qt's 2D renderer stops using the depth buffer while a 3D view is drawn straight into the window, and a software
+  // renderer then compiles every 2D drawing on screen anew in the view's first frame. Without it from the start,
+  // nothing changes when a view comes; items are drawn in their order either way. The window keeps the buffer, which
+  // the view needs: the renderer's switch, unlike the variable of the same name, leaves it there.
+  QQuickGraphicsConfiguration graphics = graphicsConfiguration();
+  graphics.setDepthBufferFor2D(false);
+  setGraphicsConfiguration(graphics);
 
   setColor(LETTERBOX);
   setMinimumSize(SMALLEST_SIZE);
