@@ -18,7 +18,6 @@ std::unique_ptr<QGuiApplication> MakeApplication(int& argc, char** argv) {
   qputenv("TZ", "UTC");
   qputenv("LP_NUM_THREADS", "2");  // tests run side by side
   qputenv("QT_NO_GLIB", "1");
-  qputenv("QSG_NO_DEPTH_BUFFER", "1");  // as the app draws
   qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");
   if (ZINTO_CHECKED) qputenv("QML_DISABLE_DISK_CACHE", "1");
   QHashSeed::setDeterministicGlobalSeed();

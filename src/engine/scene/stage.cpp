@@ -42,11 +42,11 @@ void Stage::SetUp() {
   canvas_->setTransformOrigin(QQuickItem::TopLeft);
   for (QQuickItem*& layer : layers_) layer = new QQuickItem(canvas_);
 
-  // Qt's 2D renderer stops using the depth buffer while a 3D view is drawn straight into the window, and a software
-  // renderer then compiles every 2D drawing on screen anew in the view's first frame. Without it from the start,
-  // nothing changes when a view comes; items are drawn in their order either way. The window keeps the buffer, which
-  // the view needs: the renderer's switch, unlike the variable of the same name, leaves it there.
-  QQuickGraphicsConfiguration graphics = graphicsConfiguration();
+  // A 3D view drawn straight into the window turns the 2D renderer's depth buffer off, and the software driver then
+  // compiles every 2D drawing on screen again. Off from the start, nothing changes when a view comes; items are drawn
+  // in their order either way. The window keeps its depth buffer, which the view needs.
+  // A new one, as Qt 6.4 leaks the copy that changing a shared one makes.
+  QQuickGraphicsConfiguration graphics;
   graphics.setDepthBufferFor2D(false);
   setGraphicsConfiguration(graphics);
 
