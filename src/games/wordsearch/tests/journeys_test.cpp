@@ -170,8 +170,10 @@ TEST_F(Lexova, ADealOutlastsAReviveAndTheLastPointsCount) {
   robot.Tap("Revive/Tokens");
   robot.WaitUntilGone("Revive");
   EXPECT_EQ(Tokens(), tokens - 200);
-  // The board dealt behind the offer does not start the game's clock again.
+  // The revive gives its whole 20 s, whatever the time away took; the board dealt behind the offer does not start the
+  // game's clock again.
   EXPECT_LE(Time(), "00:20");
+  EXPECT_GE(Time(), "00:19");
   bot.FindWord();
   const int shown = Score();
   robot.Minimise(200);
