@@ -57,6 +57,20 @@ TEST(Countdown, ReportsEachRunningOutOnceAndARevivesTimeIsWhole) {
   EXPECT_EQ(clock.Elapsed(), 20.5f);
 }
 
+// Time away that is lost whole can leave the clock below zero; a revive that restarts it gives it the whole time.
+TEST(Countdown, TimeLostWholeCanTakeItBelowZero) {
+  const struct { float onTheClock, away, left; } cases[] = {{15, 20, -5}, {15, 15, 0}, {15, 5, 10}, {0, 3, -3}};
+  for (const auto& [onTheClock, away, left] : cases) {
+    Countdown clock(onTheClock);
+    clock.Lose(away);
+    EXPECT_EQ(clock.Remaining(), left) << onTheClock << " " << away;
+    EXPECT_EQ(clock.Advance(1 / 60.f), left < 1 / 60.f) << onTheClock << " " << away;
+    clock.Restart(20);
+    EXPECT_EQ(clock.Remaining(), 20) << onTheClock << " " << away;
+    EXPECT_FALSE(clock.Advance(1)) << onTheClock << " " << away;
+  }
+}
+
 TEST_F(PlayKit, PopupsStayOnTheCanvasAndGo) {
   Part<ScorePopups>().ShowPoints(1250, {1075, 1000});
   Part<ScorePopups>().ShowPoints(-5, {400, 1100});

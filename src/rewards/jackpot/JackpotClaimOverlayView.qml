@@ -15,8 +15,8 @@ JackpotClaimOverlay {
     scaleUp: SequentialAnimation {
         NumberAnimation { target: glow; property: "scale"; to: 1; duration: 200; easing.type: Easing.OutBack }
         NumberAnimation { target: ticket; property: "scale"; to: 1; duration: 280; easing.type: Easing.OutBack }
-        NumberAnimation { target: win; property: "scale"; to: 1; duration: 180; easing.type: Easing.OutBack }
     }
+    winScaleUp: NumberAnimation { target: win; property: "scale"; to: 1; duration: 180; easing.type: Easing.OutBack }
     scaleDown: SequentialAnimation {
         NumberAnimation { target: win; property: "scale"; to: 0; duration: 150 }
         NumberAnimation { target: ticket; property: "scale"; to: 0; duration: 150 }
@@ -26,7 +26,7 @@ JackpotClaimOverlay {
     Dimmer { color: "#ee0b0622" }
     Rays { id: glow; anchors.centerIn: ticket; size: 1100; scale: 0 }
     Amount { id: ticket; anchors.centerIn: parent; anchors.verticalCenterOffset: -300; scale: 0; currency: "ticket"; size: 220; text: "x" + root.ticketAmount }
-    Label { id: win; x: 60; y: ticket.y + 400; width: 960; scale: 0; size: Theme.titleSize; text: root.ticketAmount + " " + qsTrId("JackpotClaimWinText") }
+    Label { id: win; objectName: "Win"; x: 60; y: ticket.y + 400; width: 960; scale: 0; size: Theme.titleSize; text: root.ticketAmount + " " + qsTrId("JackpotClaimWinText") }
     Panel {
         x: 140
         y: win.y + 190
@@ -40,5 +40,5 @@ JackpotClaimOverlay {
         AdButton { id: doubling; objectName: "Double"; x: 100; y: 146; width: 600; showsSkipAds: root.showsSkipAds; currency: "ticket" }
         SlabButton { id: pass; objectName: "Continue"; x: 180; y: 340; width: 440; height: 130; term: "Jackpot/Continue"; color: Theme.muted }
     }
-    Confetti { id: cheer }
+    Confetti { id: cheer; objectName: "Confetti" }
 }

@@ -25,6 +25,8 @@ engine::Task<> JackpotClaimOverlay::ActivateOverlay(float completionReward, bool
   SetActive(true);
   PlatformManager::SetEventSystem(false);
   co_await Play(scaleUp);
+  // The celebration starts as the win text starts to grow.
+  Play(winScaleUp);
   Play(confetti);
 
   if (offersDoubling) {
@@ -38,6 +40,8 @@ engine::Task<> JackpotClaimOverlay::ActivateOverlay(float completionReward, bool
   } else {
     co_await RealSeconds(1.5f);
   }
+  // A quick answer may come while the text still grows.
+  engine::StopAnimation(winScaleUp);
   co_await Play(scaleDown);
   SetActive(false);
 }

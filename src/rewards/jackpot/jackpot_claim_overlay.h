@@ -14,6 +14,7 @@ class JackpotClaimOverlay : public ads::SkipAdsBaseButton {
   AUTHORED(ui::Button*, doubleButton)
   AUTHORED(ui::Button*, continueButton)
   AUTHORED(QObject*, scaleUp)
+  AUTHORED(QObject*, winScaleUp)
   AUTHORED(QObject*, scaleDown)
   AUTHORED(QObject*, confetti)
 

@@ -45,7 +45,18 @@ TEST(Jackpot, ATaskPaysTicketsThatAreDoubledAndDrawnAndRefusalsChangeNothing) {
   robot.Wait(1);
   robot.Screenshot("jackpot_tasks");
   robot.Tap("Task3/Claim");
-  robot.Wait(2);
+  // The confetti flies as the win text starts to grow.
+  QQuickItem* overlay = robot.WaitFor("ClaimOverlay");
+  const auto* win = overlay->findChild<QQuickItem*>("Win");
+  const auto* confetti = overlay->findChild<QQuickItem*>("Confetti");
+  int grows = -1;
+  int flies = -1;
+  for (int frame = 0; frame < 120; ++frame, robot.Step()) {
+    if (grows < 0 && win->scale() > 0) grows = frame;
+    if (flies < 0 && confetti->property("running").toBool()) flies = frame;
+  }
+  EXPECT_GT(grows, 0);
+  EXPECT_LE(std::abs(grows - flies), 1) << grows << " " << flies;
   robot.Screenshot("jackpot_claim");
   robot.Tap("ClaimOverlay/Double");
   robot.Tap("Jackpot/DrawTab");

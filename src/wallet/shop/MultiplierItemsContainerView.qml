@@ -18,7 +18,8 @@ MultiplierItemsContainer {
         id: cards
         y: root.havePageMechanic ? header.height + Theme.gap : 0
         width: parent.width
-        height: 500
+        // The cards, and the strip's rest below the top.
+        height: strip.y + 500
 
         DragHandler {
             enabled: root.havePageMechanic
@@ -37,8 +38,8 @@ MultiplierItemsContainer {
             ShopRewardedZintoItemView {}
         }
 
-        IconButton { id: left; objectName: "Left"; x: 12; y: 184; width: 104; visible: root.page > 1; icon: "back"; color: Theme.muted }
-        IconButton { id: right; objectName: "Right"; x: 964; y: 184; width: 104; visible: root.page < root.pageCount; icon: "forward"; color: Theme.muted }
+        IconButton { id: left; objectName: "Left"; x: 12; y: strip.y + 184; width: 104; visible: root.page > 1; icon: "back"; color: Theme.muted }
+        IconButton { id: right; objectName: "Right"; x: 964; y: strip.y + 184; width: 104; visible: root.page < root.pageCount; icon: "forward"; color: Theme.muted }
     }
 
     Row {

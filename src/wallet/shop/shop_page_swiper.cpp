@@ -2,9 +2,17 @@
 
 #include <cmath>
 
+#include "engine/scene/items.h"
 #include "engine/time/clock.h"
 
 namespace wallet {
+namespace {
+
+// Where the strip rests on its first page, from the top left of its box and with y up, as authored offsets are.
+constexpr QPointF INITIAL_ANCHORED_POS(0, -33);
+const QPointF INITIAL_POS = engine::WorldSpace{}.ToItem(INITIAL_ANCHORED_POS);
+
+}  // namespace
 
 void ShopPageSwiper::Initialize(qreal canvasWidth, int totalPageCount, engine::Callback<int> onPageChange) {
   canvasWidth_ = canvasWidth;
@@ -34,8 +42,10 @@ void ShopPageSwiper::OnEndDrag() {
 void ShopPageSwiper::OnEnabled() {
   currentPage_ = 1;
   dragOffset_ = 0;
-  setX(TargetX());
+  setPosition(INITIAL_POS);
 }
+
+qreal ShopPageSwiper::TargetX() const { return INITIAL_POS.x() + (1 - currentPage_) * canvasWidth_; }
 
 void ShopPageSwiper::OnPageChange(int change) {
   if (!HasPage(currentPage_ + change)) return;

@@ -26,7 +26,7 @@ class ShopPageSwiper : public engine::Component {
 
  private:
   bool HasPage(int page) const { return page >= 1 && page <= totalPageCount_; }
-  qreal TargetX() const { return (1 - currentPage_) * canvasWidth_; }
+  qreal TargetX() const;
   void OnPageChange(int change);
   engine::Routine Glide();
 

@@ -41,8 +41,9 @@ void UiManager::CoinToDollar(Exchange exchange) {
 
 engine::Routine UiManager::UpdateDeltaFakeDollar() {
   for (float delta = 0;; delta = round->account.CalculateDeltaDollar()) {
-    deltaSign = (delta > 0) - (delta < 0);
-    deltaDollarAmount = (delta > 0 ? "+" : "") + engine::FormatNumber(delta, "0.0");
+    const GainReading reading = ReadGain(delta);
+    deltaSign = reading.sign;
+    deltaDollarAmount = reading.text;
     co_await Seconds(POSITION_INTERVAL);
   }
 }

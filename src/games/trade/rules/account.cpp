@@ -70,6 +70,13 @@ float DrawTargetRate(const TradeSimulatorData& data, float rate, NewsEffect effe
   return IsFalling(effect) && target <= 0 ? target / CRASH_DIVISOR : target;
 }
 
+GainReading ReadGain(float gain) {
+  const QString digits = engine::FormatNumber(gain, "0.0");
+  // What rounds to nothing is neither, on whichever side of zero it lies.
+  const int sign = digits == engine::FormatNumber(0.f, "0.0") ? 0 : (gain > 0) - (gain < 0);
+  return {(sign > 0 ? "+" : "") + digits, sign};
+}
+
 QString RateText(float rate) { return engine::FormatNumber(rate, rate > 1 ? "0.0" : "0.000000"); }
 QString DollarText(float dollars) { return BalanceText(dollars, "0.0"); }
 QString CoinText(float coins) { return BalanceText(coins, "0.0000"); }

@@ -44,6 +44,13 @@ class Account {
 // Where a headline that is not neutral sends the rate.
 float DrawTargetRate(const TradeSimulatorData& data, float rate, NewsEffect effect, engine::Random& random);
 
+// A gain as the position shows it, and whether it reads as a gain (1), a loss (-1) or neither (0).
+struct GainReading {
+  QString text;
+  int sign = 0;
+};
+GainReading ReadGain(float gain);
+
 QString RateText(float rate);
 QString DollarText(float dollars);
 QString CoinText(float coins);

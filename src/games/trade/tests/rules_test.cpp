@@ -92,6 +92,26 @@ TEST(TradeTexts, RoundHalvesUpAndDropWholeFractions) {
   for (const auto& [text, expected] : cases) EXPECT_EQ(text.toStdString(), expected);
 }
 
+// The colour follows what the position reads: a gain too small to show is neither gain nor loss.
+TEST(TradeTexts, AGainThatReadsNothingIsNeither) {
+  Account account(DATA, 0.123f);
+  account.ExchangeDollarToCoin(50);
+  account.ExchangeDollarToCoin(50);
+  const float crumb = account.CalculateDeltaDollar();
+  EXPECT_LT(crumb, 0);
+
+  const struct {
+    float gain;
+    const char* text;
+    int sign;
+  } cases[] = {{0, "0.0", 0},      {crumb, "0.0", 0},    {0.04f, "0.0", 0},  {-0.04f, "0.0", 0},
+               {0.05f, "+0.1", 1}, {-0.05f, "-0.1", -1}, {200, "+200.0", 1}, {-12.34f, "-12.3", -1}};
+  for (const auto& [gain, text, sign] : cases) {
+    EXPECT_EQ(ReadGain(gain).text.toStdString(), text) << gain;
+    EXPECT_EQ(ReadGain(gain).sign, sign) << gain;
+  }
+}
+
 TEST(TradeNews, ALongRunIsBrokenByForceAndANeutralHeadlineRestartsIt) {
   NewsDesk desk(NEWS);
   engine::Random random;

@@ -60,6 +60,29 @@ class Wordblock : public testing::Test {
     return seen;
   }
   int PressureStage() { return robot.Find("Wordblock")->property("timePressureCount").toInt(); }
+  // The letters on the board, each with its row.
+  std::vector<std::pair<QQuickItem*, int>> PlacedLetters() {
+    std::vector<std::pair<QQuickItem*, int>> letters;
+    for (QQuickItem* letter : robot.FindAll("Wordblock/Letter")) {
+      const auto spot =
+          BoardManager::SpotAt(engine::FromCanvas(robot.Find("Wordblock/Board"), engine::CanvasCentre(letter)));
+      if (spot) letters.emplace_back(letter, spot->row);
+    }
+    return letters;
+  }
+  // Painted later: by the stacking of the two branches where they part.
+  static bool DrawsOver(QQuickItem* upper, QQuickItem* lower) {
+    QList<QQuickItem*> upperPath, lowerPath;
+    for (QQuickItem* item = upper; item; item = item->parentItem()) upperPath.prepend(item);
+    for (QQuickItem* item = lower; item; item = item->parentItem()) lowerPath.prepend(item);
+    qsizetype split = 0;
+    while (upperPath[split] == lowerPath[split]) ++split;
+    const QQuickItem* a = upperPath[split];
+    const QQuickItem* b = lowerPath[split];
+    if (a->z() != b->z()) return a->z() > b->z();
+    const auto siblings = a->parentItem()->childItems();
+    return siblings.indexOf(a) > siblings.indexOf(b);
+  }
   double Tokens() { return robot.Server().Wallet().zinto.ToDouble(); }
 
   robot::Robot robot;
@@ -190,6 +213,14 @@ TEST_F(Wordblock, ThreeCrossedWordsScoreTheirSumThreeTimesOverAndAMisfitFliesBac
   EXPECT_TRUE(PopupsFor(0.1f).contains("X3"));
   robot.Wait(0.3f);
   robot.Screenshot("wordblock-group");
+  // Each letter draws by its own row, the lower over the higher, also the letters of a word laid down the board.
+  const auto letters = PlacedLetters();
+  EXPECT_EQ(letters.size(), 4u + 4 + 5);
+  int misordered = 0;
+  for (const auto& [lower, lowerRow] : letters) {
+    for (const auto& [higher, higherRow] : letters) misordered += lowerRow < higherRow && !DrawsOver(lower, higher);
+  }
+  EXPECT_EQ(misordered, 0);
   bot.Tap({5, 3});
   robot.Wait(0.3f);
   EXPECT_EQ(robot.TextOf("GroupBanner"), "X3 POINT");

@@ -11,12 +11,12 @@ class Bot {
  public:
   explicit Bot(robot::Robot& robot) : robot_(robot) {}
 
-  // The words in the slots, or on the board.
+  // The words in the slots, or on the board, that still show a letter.
   std::vector<QQuickItem*> Words(const char* name = "Candidate") const {
-    std::vector<QQuickItem*> words;
-    for (QQuickItem* tile : robot_.FindAll(QString("Wordblock/%1/Letter").arg(name))) {
-      if (std::ranges::find(words, tile->parentItem()) == words.end()) words.push_back(tile->parentItem());
-    }
+    std::vector<QQuickItem*> words = robot_.FindAll(QString("Wordblock/%1").arg(name));
+    std::erase_if(words, [](const QQuickItem* word) {
+      return word->property("explodedLetters").toInt() >= word->property("text").toString().size();
+    });
     return words;
   }
 

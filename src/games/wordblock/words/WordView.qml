@@ -43,7 +43,10 @@ Word {
         PauseAnimation { duration: root.shakeInterval }
     }
 
+    // The letters stand beside every other word's, so that a placed letter draws by its own row among all of them.
+    // They follow their word as if they lay inside it.
     Repeater {
+        parent: root.parent
         model: root.text.length
 
         Letter {
@@ -54,9 +57,13 @@ Word {
             readonly property real swing: root.shake > 0 ? root.shakeStrength * (1 - root.shake) * Math.sin(root.shake * 20 * Math.PI) : 0
             readonly property real heading: index * 1.27
 
-            x: offset * (1 - turn) - width / 2 + swing * Math.cos(heading)
-            y: offset * turn - height / 2 + swing * Math.sin(heading)
-            visible: index >= root.explodedLetters
+            x: root.x + root.scale * (offset * (1 - turn) - width / 2 + swing * Math.cos(heading))
+            y: root.y + root.scale * (offset * turn - height / 2 + swing * Math.sin(heading))
+            z: root.isOnBoard ? root.letterOrders[index] ?? 0 : root.z
+            scale: root.scale
+            transformOrigin: Item.TopLeft
+            opacity: root.opacity
+            visible: root.visible && index >= root.explodedLetters
             letter: root.text.charAt(index)
             point: root.letterPoints[index] ?? 0
             isJoker: root.isJokerWord

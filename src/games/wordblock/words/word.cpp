@@ -15,7 +15,7 @@ using foundation::HapticManager;
 using foundation::HapticType;
 
 constexpr qreal DRAGGED_Z = 1e6;
-// Placed letters draw by row, the lower rows over the higher.
+// Placed letters draw by their rows, the lower over the higher, whichever word they are of.
 constexpr int TOP_ORDER = 15;
 constexpr float SCALE_WORD_TIME = 0.35f;
 constexpr float RETURN_DEF_POS_TIME = 0.45f;
@@ -85,8 +85,9 @@ void Word::PlaceWord(WordId placedId, Placement at) {
   state = WordState::Placed;
   isSelected = false;
   isOnBoard = true;
-  // Within a vertical word the later letters, lower down, already draw over the earlier ones.
-  setZ(TOP_ORDER - at.At(word_.Length() - 1).row);
+  QList<int> orders;
+  for (int letter = 0; letter < word_.Length(); ++letter) orders.append(TOP_ORDER - at.At(letter).row);
+  letterOrders = orders;
   setScale(1.12);
   ScaleTo(1, PLACE_WORD_TIME);
   tween::Move(this, BoardManager::CentreOf(at, word_.Length()), PLACE_WORD_TIME)

@@ -21,7 +21,8 @@ class Word : public engine::Component {
   SHOWN(bool, isShaking)
   SHOWN(bool, isFinished)
   SHOWN(int, explodedLetters)
-  SHOWN(bool, isReturning)  // on its way home after a refused drop
+  SHOWN(QList<int>, letterOrders)  // once it is placed, how high each letter draws
+  SHOWN(bool, isReturning)         // on its way home after a refused drop
 
  public:
   static constexpr qreal SLOT_SCALE = 0.7;

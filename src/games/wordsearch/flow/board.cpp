@@ -108,7 +108,7 @@ void Board::Update() {
 }
 
 void Board::OnPlatformResumed(float secondsAway) {
-  clock_.Take(secondsAway);
+  clock_.Lose(secondsAway);
   if (step != OnBoardingState::Mechanic) tally.gameDurationTimer += secondsAway;
 }
 
@@ -141,7 +141,7 @@ engine::Task<> Board::CheckGameEnd() {
   const bool isRevived =
       co_await platform::BasePlatformGame::CheckGameEndRevive(foundation::GameEndFailType::LexovaTimeRevive);
   if (isRevived) {
-    clock_.Add(Sessions::ReturnGameReviveExtraTime(GAME));
+    clock_.Restart(Sessions::ReturnGameReviveExtraTime(GAME));
     isGameOn = true;
   } else {
     states_.ChangeState(endState_);

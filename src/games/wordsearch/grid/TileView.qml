@@ -10,8 +10,9 @@ Tile {
     readonly property bool isFaceDown: pieceState === Tile.Back
     property color paint: tileState === Tile.Correct ? Theme.go : isChecked ? Theme.token : "#fff3d9"
 
-    objectName: "Tile"
-    z: isChecked ? inputOrder + 1 : 0
+    // Selected cards draw over the others, each over those selected before it. Its picture and its letter are drawn
+    // as one, so both take the card's order.
+    z: isChecked ? 2 * inputOrder + 2 : 0
     shake: SequentialAnimation {
         NumberAnimation { target: piece; property: "rotation"; to: 12; duration: 50 }
         NumberAnimation { target: piece; property: "rotation"; to: -10; duration: 90 }

@@ -37,7 +37,11 @@ void TileGrid::CreateGrids() {
   hasGrid_ = true;
 }
 
-void TileGrid::CreateGrid(int x, int y) { At(data_.IndexOf({x, y})).ResetVariables(); }
+void TileGrid::CreateGrid(int x, int y) {
+  Tile& tile = At(data_.IndexOf({x, y}));
+  tile.setObjectName(QString("Tile (%1,%2)").arg(x).arg(y));
+  tile.ResetVariables();
+}
 
 std::vector<int> TileGrid::TopRowFirst() const {
   std::vector<int> order;

@@ -111,7 +111,7 @@ TEST_F(Lexova, TheSecondGameTeachesTheFanAndTheLensForFree) {
   robot.WaitUntil("the booster to be usable", [&] { return IsUsable("Booster2"); });
   EXPECT_NEAR(robot.WaitFor("Booster2/Icon")->scale(), 1, 0.05);
   UseBooster("Booster2");
-  const size_t turned = robot.FindAll("Grid/Tile").size() - robot.FindAll("Grid/Tile/Letter").size();
+  const size_t turned = engine::FindBelow<Tile>(robot.Find("Grid")).size() - robot.FindAll("Grid/Letter").size();
   EXPECT_TRUE(turned >= 25 && turned <= 33) << turned;
   EXPECT_FALSE(IsUsable("Booster2"));
   EXPECT_TRUE(IsUsable("Booster1"));
@@ -120,7 +120,7 @@ TEST_F(Lexova, TheSecondGameTeachesTheFanAndTheLensForFree) {
   robot.Screenshot("wordsearch-fan");
   bot.WinBoard();
   UseBooster("Booster3");
-  EXPECT_EQ(std::ssize(robot.FindAll("Tile/Hint")), bot.WantedWord().size());
+  EXPECT_EQ(std::ssize(robot.FindAll("Grid/Hint")), bot.WantedWord().size());
   EXPECT_TRUE(foundation::PlayerPrefsManager::IsGameTutorialDone(GameName::lexova));
   EXPECT_EQ(TutorialSteps(4), 1);
   EXPECT_EQ(Tokens(), tokens);
@@ -170,8 +170,10 @@ TEST_F(Lexova, ADealOutlastsAReviveAndTheLastPointsCount) {
   robot.Tap("Revive/Tokens");
   robot.WaitUntilGone("Revive");
   EXPECT_EQ(Tokens(), tokens - 200);
-  // The board dealt behind the offer does not start the game's clock again.
+  // The revive gives its whole 20 s, whatever the time away took; the board dealt behind the offer does not start the
+  // game's clock again.
   EXPECT_LE(Time(), "00:20");
+  EXPECT_GE(Time(), "00:19");
   bot.FindWord();
   const int shown = Score();
   robot.Minimise(200);

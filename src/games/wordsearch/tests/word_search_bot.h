@@ -15,11 +15,11 @@ class Bot {
   // From the first letter to the last, on the canvas; null when the face-up cards do not spell it.
   QLineF Locate(const QString& word) const {
     std::vector<std::pair<QPointF, QString>> cards;
-    for (QQuickItem* letter : robot_.FindAll("Grid/Tile/Letter")) {
+    for (QQuickItem* letter : robot_.FindAll("Grid/Letter")) {
       cards.emplace_back(engine::CanvasCentre(letter), letter->property("text").toString());
     }
     if (cards.empty()) return {};
-    const qreal pitch = robot_.Find("Grid/Tile")->width();
+    const qreal pitch = robot_.Find("Grid/Tile (0,0)")->width();
     const auto shows = [&](QPointF point, QChar letter) {
       return std::ranges::any_of(cards, [&](const auto& card) {
         return card.second == letter && (card.first - point).manhattanLength() < pitch / 2;
