@@ -52,7 +52,8 @@ bool WriteRecord(const QString& path, const T& record) {
 }
 
 namespace detail {
-void SetFolder(const QString& folder);
-}
+// Takes the folder for the run, which holds it alone, and removes what writes cut short by a kill left in it.
+void OpenFolder(const QString& folder);
+}  // namespace detail
 
 }  // namespace engine::storage

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <csignal>
 
@@ -34,6 +35,22 @@ TEST(Storage, AKillDuringAWriteLeavesTheOldOrTheNewFile) {
   }
   EXPECT_FALSE(QFileInfo(rig.DataFolder() + "/deep/file").permissions() & (QFile::ReadGroup | QFile::ReadOther));
   EXPECT_FALSE(storage::Write("../outside", "x"));
+}
+
+// Laid as a kill would leave them: the link of a new version beside each file it was to replace.
+TEST(Storage, AStartRemovesWhatAWriteCutShortLeftAndNothingElse) {
+  robot::Rig rig;
+  const QStringList kept{"preferences.json",   "services/ids.json",        "campaigns_logos/Basketo", "backend.sqlite",
+                         "orphan.json.Ab3dE6", "preferences.json.damaged", "preferences.json.Ab3dE"};
+  const QStringList leftovers{"preferences.json.q3ZxT1", "services/ids.json.Ab9kLm", "campaigns_logos/Basketo.0aZ9zA"};
+  for (const QString& path : kept + leftovers) {
+    QDir().mkpath(QFileInfo(rig.DataFolder() + '/' + path).path());
+    QFile file(rig.DataFolder() + '/' + path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+  }
+  rig.Start();
+  for (const QString& path : kept) EXPECT_TRUE(storage::Exists(path)) << path.toStdString();
+  for (const QString& path : leftovers) EXPECT_FALSE(storage::Exists(path)) << path.toStdString();
 }
 
 TEST(Preferences, LastThroughARestartAndStartAfreshWhenDamaged) {
