@@ -108,6 +108,21 @@ Task<bool> WriteAsync(QString path, QByteArray bytes) {
 
 void ReportDamaged(const QString& path) { log::Error(path + " is damaged, and is treated as absent."); }
 
+QString SetAside(const QString& path) {
+  const QString location = Locate(path);
+  if (location.isEmpty()) return {};
+  QString aside = path + ".damaged";
+  for (int number = 2; QFileInfo::exists(Locate(aside)); ++number) {
+    aside = QString("%1.damaged-%2").arg(path).arg(number);
+  }
+  if (QFile::rename(location, Locate(aside))) {
+    log::Error(QString("%1 is damaged, and is treated as absent; it was moved to %2.").arg(path, aside));
+    return aside;
+  }
+  log::Error(path + " is damaged, and is treated as absent; it could not be set aside.");
+  return {};
+}
+
 void detail::OpenFolder(const QString& folder) {
   PerRun<State>().folder = folder;
   if (!folder.isEmpty()) RemoveInterruptedWrites(folder);

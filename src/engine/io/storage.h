@@ -36,6 +36,9 @@ Task<std::optional<QByteArray>> ReadAsync(QString path);
 Task<bool> WriteAsync(QString path, QByteArray bytes);
 
 void ReportDamaged(const QString& path);
+// Renames a damaged file beside itself, so that nothing writes over it, and logs where it went. The new path, or empty
+// when it could not be moved.
+QString SetAside(const QString& path);
 
 // A damaged file is logged and treated as absent.
 template <class T>

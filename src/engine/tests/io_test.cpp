@@ -70,6 +70,47 @@ TEST(Preferences, LastThroughARestartAndStartAfreshWhenDamaged) {
   EXPECT_TRUE(rig.HasLogged("damaged"));
 }
 
+// Cut short, random bytes, emptied.
+TEST(Preferences, ADamagedFileIsSetAsideAndWhatWasKeptApartComesBack) {
+  robot::Rig rig;
+  rig.Start();
+  preferences::SetString("id", "first");
+  preferences::KeepApart("id");
+  preferences::SetString("id", "second");
+  preferences::SetInt("count", 3);
+  const QByteArray sound = storage::Read("preferences.json").value();
+  QByteArray noise(sound.size(), Qt::Uninitialized);
+  for (int at = 0; at < noise.size(); ++at) noise[at] = static_cast<char>(at * 73 + 11);
+
+  const std::pair<QByteArray, const char*> damages[] = {
+      {sound.left(sound.size() / 2), "preferences.json.damaged"},
+      {noise, "preferences.json.damaged-2"},
+      {"", "preferences.json.damaged-3"},
+  };
+  for (const auto& [damaged, aside] : damages) {
+    ASSERT_TRUE(storage::Write("preferences.json", damaged));
+    rig.Restart();
+    EXPECT_EQ(preferences::GetString("id"), "second") << aside;
+    EXPECT_FALSE(preferences::Has("count")) << aside;
+    EXPECT_EQ(storage::Read(aside), damaged) << aside;
+    EXPECT_TRUE(rig.HasLogged(QString("moved to ") + aside));
+    preferences::SetInt("count", 3);
+  }
+
+  // What is deleted stays deleted, there too.
+  preferences::SetString("other", "x");
+  preferences::KeepApart("other");
+  preferences::Delete("id");
+  ASSERT_TRUE(storage::Write("preferences.json", "{"));
+  rig.Restart();
+  EXPECT_FALSE(preferences::Has("id"));
+  EXPECT_EQ(preferences::GetString("other"), "x");
+  preferences::DeleteAll();
+  ASSERT_TRUE(storage::Write("preferences.json", "{"));
+  rig.Restart();
+  EXPECT_FALSE(preferences::Has("other"));
+}
+
 NAMED_ENUM(Colour, None = -1, Red, Green = 5, Blue);
 
 struct Sample {
