@@ -204,6 +204,20 @@ TEST_F(Used, TheProgramStartsWithTheBackendKeyOrTheFolderLockDamaged) {
   }
 }
 
+// The last one takes a fraction of a second to close.
+TEST_F(Used, AStartRightAfterTheLastWasToldToEndWaitsForTheFolder) {
+  const int sessions = Sessions();
+  Program last({"--data-dir", folder.path()});
+  ASSERT_TRUE(last.WaitUntil([&] { return Sessions() > sessions; })) << last.readAllStandardError().toStdString();
+  last.terminate();
+  Program next({"--data-dir", folder.path()});
+  ASSERT_TRUE(last.waitForFinished(60'000));
+  EXPECT_EQ(last.exitCode(), 0);
+  EXPECT_TRUE(next.WaitUntil([&] { return Sessions() > sessions + 1; })) << next.readAllStandardError().toStdString();
+  next.terminate();
+  next.waitForFinished(60'000);
+}
+
 TEST_F(Used, KillingTheProgramAtAnyMomentLosesNothingItHadConfirmed) {
   const auto account = [&] {
     server::LocalServer backend(server::Options{.database = Database().toStdString(), .port = 0});
