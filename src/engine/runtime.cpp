@@ -83,7 +83,7 @@ Runtime::Runtime(RuntimeOptions options)
   App();
   clock::detail::Start(*options.clock);
   detail::SetSettings(std::move(options.settings), options.localAddress);
-  storage::detail::SetFolder(options.dataFolder);
+  storage::detail::OpenFolder(options.dataFolder);
   http::detail::Start(isStepped_);
   if (options.seed) PlayRandom() = Random(*options.seed);
   terms::detail::Start();

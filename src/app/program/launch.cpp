@@ -14,6 +14,9 @@
 namespace app {
 namespace {
 
+// A start right after the last one was told to end finds it still closing, for a fraction of a second.
+constexpr int LOCK_PATIENCE_MS = 5000;
+
 [[noreturn]] void Refuse(const QString& why) { throw std::runtime_error(why.toStdString()); }
 
 }  // namespace
@@ -60,7 +63,7 @@ std::unique_ptr<QLockFile> ClaimDataFolder(const QString& folder) {
   // A lock is stale once no process holds it. The age serves for one that is too damaged to name its process, and
   // Qt never removes one that is really held.
   lock->setStaleLockTime(1);
-  if (lock->tryLock()) return lock;
+  if (lock->tryLock(LOCK_PATIENCE_MS)) return lock;
   Refuse((lock->error() == QLockFile::LockFailedError ? "Another Zinto is using the data folder "
                                                       : "Cannot write to the data folder ") +
          folder + '.');

@@ -25,7 +25,8 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 // The shipped settings with the file, if one is named, laid over them.
 engine::Json LoadSettings(const QString& file);
 
-// Makes the folder, and keeps other instances out of it for as long as the lock lives.
+// Makes the folder, and keeps other instances out of it for as long as the lock lives. Waits a few seconds for one
+// that is closing.
 std::unique_ptr<QLockFile> ClaimDataFolder(const QString& folder);
 
 // Null unless the environment is LOCAL.

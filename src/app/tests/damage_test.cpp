@@ -105,6 +105,33 @@ TEST_P(Damaging, TheAppReachesTheHubWithAnyOneFileOfItsFolderDamaged) {
   }
 }
 
+// Only the preferences hold the guest id that opens the account, and they are replaced at every change.
+TEST_P(Damaging, APlayerKeepsTheAccountThroughDamagedPreferences) {
+  robot::Robot robot;
+  robot.Start();
+  robot.WaitForHub();
+  robot.Server().Credit(server::Currency::Zinto, 250);
+  const std::string player = robot.Server().UserId();
+  const server::Balances wallet = robot.Server().Wallet();
+  robot.Stop();
+
+  QFile preferences(robot.DataFolder() + "/preferences.json");
+  ASSERT_TRUE(preferences.open(QIODevice::ReadWrite));
+  const QByteArray damaged = Damaged(preferences.readAll(), GetParam());
+  preferences.resize(0);
+  preferences.write(damaged);
+  preferences.close();
+
+  robot.Start();
+  robot.WaitForHub();
+  EXPECT_EQ(robot.Server().UserId(), player);
+  EXPECT_EQ(robot.Server().Wallet(), wallet);
+  QFile aside(robot.DataFolder() + "/preferences.json.damaged");
+  ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+  EXPECT_EQ(aside.readAll(), damaged);
+  EXPECT_TRUE(robot.HasLogged("moved to preferences.json.damaged"));
+}
+
 // The folder of a real program that has opened the hub once and was then closed.
 class Used : public testing::Test {
  protected:
@@ -175,6 +202,20 @@ TEST_F(Used, TheProgramStartsWithTheBackendKeyOrTheFolderLockDamaged) {
       ASSERT_TRUE(program.waitForFinished(60'000));
     }
   }
+}
+
+// The last one takes a fraction of a second to close.
+TEST_F(Used, AStartRightAfterTheLastWasToldToEndWaitsForTheFolder) {
+  const int sessions = Sessions();
+  Program last({"--data-dir", folder.path()});
+  ASSERT_TRUE(last.WaitUntil([&] { return Sessions() > sessions; })) << last.readAllStandardError().toStdString();
+  last.terminate();
+  Program next({"--data-dir", folder.path()});
+  ASSERT_TRUE(last.waitForFinished(60'000));
+  EXPECT_EQ(last.exitCode(), 0);
+  EXPECT_TRUE(next.WaitUntil([&] { return Sessions() > sessions + 1; })) << next.readAllStandardError().toStdString();
+  next.terminate();
+  next.waitForFinished(60'000);
 }
 
 TEST_F(Used, KillingTheProgramAtAnyMomentLosesNothingItHadConfirmed) {

@@ -1,5 +1,8 @@
 #include "engine/io/preferences.h"
 
+#include <QStringList>
+
+#include "engine/core/log.h"
 #include "engine/core/per_run.h"
 #include "engine/io/storage.h"
 
@@ -7,16 +10,38 @@ namespace engine::preferences {
 namespace {
 
 constexpr const char* FILE_NAME = "preferences.json";
+constexpr const char* KEPT_FILE_NAME = "preferences.kept.json";
+
+std::optional<Json> ReadObject(const char* path) {
+  const auto bytes = storage::Read(path);
+  auto object = bytes ? ParseJson(*bytes) : std::nullopt;
+  return object && object->is_object() ? object : std::nullopt;
+}
+
+bool IsSame(const Json& one, const Json& other) {
+  return one == other && one.is_number_float() == other.is_number_float();
+}
 
 class Store {
  public:
   Store() {
-    const auto stored = storage::ReadRecord<Json>(FILE_NAME);
-    if (stored && stored->is_object()) {
+    if (const auto stored = ReadObject(FILE_NAME)) {
       values_ = *stored;
-    } else if (stored) {
-      storage::ReportDamaged(FILE_NAME);
+    } else if (storage::Exists(FILE_NAME)) {
+      storage::SetAside(FILE_NAME);
     }
+    if (const auto kept = ReadObject(KEPT_FILE_NAME)) {
+      kept_ = *kept;
+    } else if (storage::Exists(KEPT_FILE_NAME)) {
+      storage::ReportDamaged(KEPT_FILE_NAME);
+    }
+    QStringList restored;
+    for (const auto& [key, value] : kept_.items()) {
+      if (values_.contains(key)) continue;
+      values_[key] = value;
+      restored << QString::fromStdString(key);
+    }
+    if (!restored.isEmpty()) log::Warning(QString("%1 gives back %2.").arg(KEPT_FILE_NAME, restored.join(", ")));
   }
 
   const Json& At(const QString& key) const {
@@ -26,24 +51,37 @@ class Store {
   }
 
   void Set(const QString& key, Json value) {
-    if (At(key) == value && At(key).is_number_float() == value.is_number_float()) return;
+    if (IsSame(At(key), value)) return;
     values_[key.toStdString()] = std::move(value);
     Save();
+    if (kept_.contains(key.toStdString())) Keep(key);
+  }
+
+  void Keep(const QString& key) {
+    const std::string name = key.toStdString();
+    if (!values_.contains(name) || (kept_.contains(name) && IsSame(kept_[name], values_[name]))) return;
+    kept_[name] = values_[name];
+    storage::WriteRecord(KEPT_FILE_NAME, kept_);
   }
 
   void Delete(const QString& key) {
     if (values_.erase(key.toStdString())) Save();
+    if (kept_.erase(key.toStdString())) storage::WriteRecord(KEPT_FILE_NAME, kept_);
   }
 
   void Clear() {
     values_.clear();
     Save();
+    kept_.clear();
+    storage::Delete(KEPT_FILE_NAME);
   }
 
  private:
   void Save() const { storage::WriteRecord(FILE_NAME, values_); }
 
   Json values_ = Json::object();
+  // A copy of the values that cannot be made again.
+  Json kept_ = Json::object();
 };
 
 template <class T>
@@ -62,6 +100,7 @@ QString GetString(const QString& key, const QString& fallback) { return Get(key,
 void SetInt(const QString& key, int value) { PerRun<Store>().Set(key, value); }
 void SetFloat(const QString& key, float value) { PerRun<Store>().Set(key, ToJson(value)); }
 void SetString(const QString& key, const QString& value) { PerRun<Store>().Set(key, ToJson(value)); }
+void KeepApart(const QString& key) { PerRun<Store>().Keep(key); }
 
 void Delete(const QString& key) { PerRun<Store>().Delete(key); }
 void DeleteAll() { PerRun<Store>().Clear(); }

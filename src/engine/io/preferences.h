@@ -14,6 +14,10 @@ void SetInt(const QString& key, int value);
 void SetFloat(const QString& key, float value);
 void SetString(const QString& key, const QString& value);
 
+// For a value that cannot be made again: it is also kept in a file of its own, from which it comes back when the
+// preferences are damaged or lost. Later changes and deletions of the key reach that copy too.
+void KeepApart(const QString& key);
+
 void Delete(const QString& key);
 void DeleteAll();
 

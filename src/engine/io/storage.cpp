@@ -1,8 +1,10 @@
 #include "engine/io/storage.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include "engine/core/log.h"
@@ -44,6 +46,21 @@ bool MakeFolder(const QString& folder) {
   if (QFileInfo(folder).isDir()) return true;
   const QString above = QFileInfo(folder).path();
   return above != folder && MakeFolder(above) && QDir().mkdir(folder, OWNER_ONLY | QFile::ExeOwner);
+}
+
+// A file is replaced by linking its new content as "NAME.XXXXXX" beside it and renaming that over it, so a kill
+// between the two leaves the link, always next to NAME.
+void RemoveInterruptedWrites(const QString& folder) {
+  const QRegularExpression temporary(R"(^(.+)\.[A-Za-z0-9]{6}$)");
+  for (QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+       files.hasNext();) {
+    const QFileInfo file = files.nextFileInfo();
+    const QRegularExpressionMatch name = temporary.match(file.fileName());
+    if (!name.hasMatch() || !QFileInfo(file.dir(), name.captured(1)).isFile()) continue;
+    const QString path = QDir(folder).relativeFilePath(file.filePath());
+    QFile::remove(file.filePath()) ? log::Info("Removed " + path + ", left by a write that was cut short.")
+                                   : log::Error("Could not remove " + path + ", left by a write that was cut short.");
+  }
 }
 
 }  // namespace
@@ -91,7 +108,25 @@ Task<bool> WriteAsync(QString path, QByteArray bytes) {
 
 void ReportDamaged(const QString& path) { log::Error(path + " is damaged, and is treated as absent."); }
 
-void detail::SetFolder(const QString& folder) { PerRun<State>().folder = folder; }
+QString SetAside(const QString& path) {
+  const QString location = Locate(path);
+  if (location.isEmpty()) return {};
+  QString aside = path + ".damaged";
+  for (int number = 2; QFileInfo::exists(Locate(aside)); ++number) {
+    aside = QString("%1.damaged-%2").arg(path).arg(number);
+  }
+  if (QFile::rename(location, Locate(aside))) {
+    log::Error(QString("%1 is damaged, and is treated as absent; it was moved to %2.").arg(path, aside));
+    return aside;
+  }
+  log::Error(path + " is damaged, and is treated as absent; it could not be set aside.");
+  return {};
+}
+
+void detail::OpenFolder(const QString& folder) {
+  PerRun<State>().folder = folder;
+  if (!folder.isEmpty()) RemoveInterruptedWrites(folder);
+}
 
 }  // namespace storage
 }  // namespace engine

@@ -36,6 +36,9 @@ Task<std::optional<QByteArray>> ReadAsync(QString path);
 Task<bool> WriteAsync(QString path, QByteArray bytes);
 
 void ReportDamaged(const QString& path);
+// Renames a damaged file beside itself, so that nothing writes over it, and logs where it went. The new path, or empty
+// when it could not be moved.
+QString SetAside(const QString& path);
 
 // A damaged file is logged and treated as absent.
 template <class T>
@@ -52,7 +55,8 @@ bool WriteRecord(const QString& path, const T& record) {
 }
 
 namespace detail {
-void SetFolder(const QString& folder);
-}
+// Takes the folder for the run, which holds it alone, and removes what writes cut short by a kill left in it.
+void OpenFolder(const QString& folder);
+}  // namespace detail
 
 }  // namespace engine::storage

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <csignal>
 
@@ -36,6 +37,22 @@ TEST(Storage, AKillDuringAWriteLeavesTheOldOrTheNewFile) {
   EXPECT_FALSE(storage::Write("../outside", "x"));
 }
 
+// Laid as a kill would leave them: the link of a new version beside each file it was to replace.
+TEST(Storage, AStartRemovesWhatAWriteCutShortLeftAndNothingElse) {
+  robot::Rig rig;
+  const QStringList kept{"preferences.json",   "services/ids.json",        "campaigns_logos/Basketo", "backend.sqlite",
+                         "orphan.json.Ab3dE6", "preferences.json.damaged", "preferences.json.Ab3dE"};
+  const QStringList leftovers{"preferences.json.q3ZxT1", "services/ids.json.Ab9kLm", "campaigns_logos/Basketo.0aZ9zA"};
+  for (const QString& path : kept + leftovers) {
+    QDir().mkpath(QFileInfo(rig.DataFolder() + '/' + path).path());
+    QFile file(rig.DataFolder() + '/' + path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+  }
+  rig.Start();
+  for (const QString& path : kept) EXPECT_TRUE(storage::Exists(path)) << path.toStdString();
+  for (const QString& path : leftovers) EXPECT_FALSE(storage::Exists(path)) << path.toStdString();
+}
+
 TEST(Preferences, LastThroughARestartAndStartAfreshWhenDamaged) {
   robot::Rig rig;
   rig.Start();
@@ -51,6 +68,47 @@ TEST(Preferences, LastThroughARestartAndStartAfreshWhenDamaged) {
   rig.Restart();
   EXPECT_FALSE(preferences::Has("int"));
   EXPECT_TRUE(rig.HasLogged("damaged"));
+}
+
+// Cut short, random bytes, emptied.
+TEST(Preferences, ADamagedFileIsSetAsideAndWhatWasKeptApartComesBack) {
+  robot::Rig rig;
+  rig.Start();
+  preferences::SetString("id", "first");
+  preferences::KeepApart("id");
+  preferences::SetString("id", "second");
+  preferences::SetInt("count", 3);
+  const QByteArray sound = storage::Read("preferences.json").value();
+  QByteArray noise(sound.size(), Qt::Uninitialized);
+  for (int at = 0; at < noise.size(); ++at) noise[at] = static_cast<char>(at * 73 + 11);
+
+  const std::pair<QByteArray, const char*> damages[] = {
+      {sound.left(sound.size() / 2), "preferences.json.damaged"},
+      {noise, "preferences.json.damaged-2"},
+      {"", "preferences.json.damaged-3"},
+  };
+  for (const auto& [damaged, aside] : damages) {
+    ASSERT_TRUE(storage::Write("preferences.json", damaged));
+    rig.Restart();
+    EXPECT_EQ(preferences::GetString("id"), "second") << aside;
+    EXPECT_FALSE(preferences::Has("count")) << aside;
+    EXPECT_EQ(storage::Read(aside), damaged) << aside;
+    EXPECT_TRUE(rig.HasLogged(QString("moved to ") + aside));
+    preferences::SetInt("count", 3);
+  }
+
+  // What is deleted stays deleted, there too.
+  preferences::SetString("other", "x");
+  preferences::KeepApart("other");
+  preferences::Delete("id");
+  ASSERT_TRUE(storage::Write("preferences.json", "{"));
+  rig.Restart();
+  EXPECT_FALSE(preferences::Has("id"));
+  EXPECT_EQ(preferences::GetString("other"), "x");
+  preferences::DeleteAll();
+  ASSERT_TRUE(storage::Write("preferences.json", "{"));
+  rig.Restart();
+  EXPECT_FALSE(preferences::Has("other"));
 }
 
 NAMED_ENUM(Colour, None = -1, Red, Green = 5, Blue);

@@ -25,6 +25,12 @@ constexpr const char* PLAYED_JACKPOT_COUNT = "PlayedJackpotCount";
 constexpr const char* QUESTION_FETCH_COUNT_PREF = "QuestionFetchCountPref";
 constexpr const char* WORD_POOL_INDEX = "WordPoolIndex";
 
+// The guest id opens the player's account, and the status says which way to sign in: neither can be made again.
+void KeepSignInApart() {
+  KeepApart(USER_ID);
+  KeepApart(AUTHENTICATION_STATUS);
+}
+
 }  // namespace
 
 bool PlayerPrefsManager::HasKey(const QString& prefName) { return Has(prefName); }
@@ -48,7 +54,10 @@ void PlayerPrefsManager::SetStringPlayerData(const QString& prefName, const QStr
 }
 
 QString PlayerPrefsManager::UserID() { return GetString(USER_ID); }
-void PlayerPrefsManager::SetUserID(const QString& id) { SetString(USER_ID, id); }
+void PlayerPrefsManager::SetUserID(const QString& id) {
+  SetString(USER_ID, id);
+  KeepSignInApart();
+}
 bool PlayerPrefsManager::IsUserIDSetBefore() { return Has(USER_ID); }
 
 AuthenticationStatus PlayerPrefsManager::AuthenticationStatus() {
@@ -56,6 +65,7 @@ AuthenticationStatus PlayerPrefsManager::AuthenticationStatus() {
 }
 void PlayerPrefsManager::SetAuthenticationStatus(foundation::AuthenticationStatus status) {
   SetInt(AUTHENTICATION_STATUS, static_cast<int>(status));
+  KeepSignInApart();
 }
 
 int PlayerPrefsManager::UserAvatarIndex() { return GetInt(AVATAR_INDEX); }
