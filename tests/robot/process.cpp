@@ -16,6 +16,8 @@ namespace robot {
 std::unique_ptr<QGuiApplication> MakeApplication(int& argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("TZ", "UTC");
+  // Shown numbers follow the device's culture: tests that start no rig, which sets its own, see one with a point.
+  qputenv("LC_ALL", "C.UTF-8");
   qputenv("LP_NUM_THREADS", "2");  // tests run side by side
   qputenv("QT_NO_GLIB", "1");
   qputenv("QT_LOGGING_RULES", "qt.qpa.*=false");

@@ -38,6 +38,8 @@ void DebugPanel::OnCreated() {
 
 void DebugPanel::Run(int index) { DebugOptions::Run(DebugOptions::Entries().at(index)); }
 
-void DebugPanel::ShowTimeScale() { timeScaleField->SetText(engine::NumberText(DebugOptions::TimeScale())); }
+void DebugPanel::ShowTimeScale() {
+  timeScaleField->SetText(engine::NumberText(DebugOptions::TimeScale(), engine::Culture::Invariant));
+}
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/device.h"
 #include "engine/text/date_text.h"
 #include "engine/text/number_text.h"
 #include "tests/robot/rig.h"
@@ -30,6 +31,21 @@ TEST(Texts, Numbers) {
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, QString(expected));
   EXPECT_EQ(RoundToInt(2.5), 2);
   EXPECT_EQ(RoundToInt(1e30), std::numeric_limits<int>::max());
+}
+
+TEST(Texts, ShownNumbersTakeTheDevicesSeparatorAndStoredOnesThePoint) {
+  Device::Current().locale = QLocale(QLocale::Turkish, QLocale::Turkey);
+  const std::pair<QString, const char*> cases[] = {
+      {NumberText(2.5f), "2,5"},
+      {NumberText(12345678.0f), "1,234568E+07"},
+      {FormatNumber(0.61f, "$0.#########"), "$0,61"},
+      {FormatNumber(1234.5, "F2"), "1234,50"},
+      {Format("{0} {1}", 0.05f, "Dolar"), "0,05 Dolar"},
+      {NumberText(2.5f, Culture::Invariant), "2.5"},
+      {FormatNumber(0.61f, "$0.#########", Culture::Invariant), "$0.61"},
+      {ShortestText(0.1f), "0.1"},
+  };
+  for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, QString(expected));
 }
 
 TEST(Texts, Dates) {

@@ -34,6 +34,13 @@ QString Text(const QString& key, const Arguments&... arguments) {
   return Format(Text(key), arguments...);
 }
 
+// A count and the term of what it counts: "2 Ad Skips". For exactly one it takes the term's singular, kept under the
+// key followed by "/One": "1 Ad Skip".
+template <class Count>
+QString CountText(Count count, const QString& key) {
+  return Format("{0} {1}", count, Text(count == 1 ? key + "/One" : key));
+}
+
 namespace detail {
 void Start();
 }

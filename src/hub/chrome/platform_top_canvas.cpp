@@ -94,7 +94,7 @@ void PlatformTopCanvas::OnCashbackPageStatusChanged(bool isMainPage) {
 }
 
 void PlatformTopCanvas::SyncAmountText() {
-  softDollarText = engine::NumberText(backend::BackendManager::UserSoftDollarBalance());
+  softDollarText = engine::NumberText(backend::BackendManager::UserSoftDollarBalance(), engine::Culture::Invariant);
 }
 
 void PlatformTopCanvas::EnableJackpotButton(bool isOpen) {

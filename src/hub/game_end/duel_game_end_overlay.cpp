@@ -71,7 +71,7 @@ void DuelGameEndOverlay::PrepareOverlay() {
   rivalAvatarIcon = AvatarData::ReturnAvatarIcon(options.duelRivalAvatarId);
   userDisplayName = platform::DuelDisplayName(PlayerName());
   rivalDisplayName = platform::DuelDisplayName(options.duelRivalDisplayName);
-  earnedZintoWithScoreText = engine::NumberText(ArrangeZintoEarningWithScore(game_, score));
+  earnedZintoWithScoreText = engine::NumberText(ArrangeZintoEarningWithScore(game_, score), engine::Culture::Invariant);
   FreeGameEndSoftDollarContainer::PutBack(outcomeEffect);
   isPrepared = true;
 }

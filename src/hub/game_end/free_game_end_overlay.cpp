@@ -35,8 +35,9 @@ void FreeGameEndOverlay::Initialize(GameEndCanvas* gameEndCanvas) {
     gameEndCanvas_->ReturnTournamentsPageButtonAction();
   });
   // The card counts all that the score has paid.
-  freeGameEndAdsOverlay->freeGameEndDoubleZintoButton->OnDoubled.Listen(
-      this, [this](int doubled) { earnedZintoWithScoreText = engine::NumberText(scoreReward_ + doubled); });
+  freeGameEndAdsOverlay->freeGameEndDoubleZintoButton->OnDoubled.Listen(this, [this](int doubled) {
+    earnedZintoWithScoreText = engine::NumberText(scoreReward_ + doubled, engine::Culture::Invariant);
+  });
 }
 
 void FreeGameEndOverlay::ActivateCanvas(platform::Game* game, int newScore, bool isReset) {
@@ -49,7 +50,7 @@ void FreeGameEndOverlay::ActivateCanvas(platform::Game* game, int newScore, bool
   CheckGameRewarding();
   scoreReward_ = ArrangeZintoEarningWithScore(game, newScore);
   if (scoreReward_ > 0) isZintoEarned = true;
-  earnedZintoWithScoreText = engine::NumberText(scoreReward_);
+  earnedZintoWithScoreText = engine::NumberText(scoreReward_, engine::Culture::Invariant);
   presentation_ = Present(scoreReward_);
 }
 

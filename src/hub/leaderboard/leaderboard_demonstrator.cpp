@@ -116,7 +116,8 @@ LeaderboardRow LeaderboardDemonstrator::RowFor(const backend::LeaderboardRespons
       .avatar =
           isUser ? AvatarData::ReturnCurrentAvatarIcon() : AvatarData::ReturnAvatarIcon(row.UserResponse.AvatarId),
       .score = row.MaxScore,
-      .moneyPrize = prize.SoftDollar > 0 ? '$' + engine::NumberText(prize.SoftDollar) : QString(),
+      .moneyPrize =
+          prize.SoftDollar > 0 ? '$' + engine::NumberText(prize.SoftDollar, engine::Culture::Invariant) : QString(),
       .tokenPrize = prize.SoftDollar <= 0 && prize.Zinto > 0 ? QString::number(prize.Zinto) : QString(),
       .isUser = isUser,
       .isVerified = row.UserResponse.IsVerified,

@@ -19,9 +19,11 @@ using robot::Term;
 using server::Fault;
 
 TEST(TournamentTexts, TimeLeftTurnsToDaysBeyondAFullDay) {
+  robot::Rig rig;
+  rig.Start();
   const std::pair<double, const char*> cases[] = {{545, "00:09:05"},  {86399.9, "23:59:59"}, {86400, "24:00:00"},
-                                                  {86400.5, "1 Day"}, {90000, "1 Day"},      {266400, "3 Day"}};
-  for (const auto& [seconds, text] : cases) EXPECT_EQ(TimeLeftText(seconds, "Day"), text);
+                                                  {86400.5, "1 Day"}, {90000, "1 Day"},      {266400, "3 Days"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(TimeLeftText(seconds, "DailyRewardsDayText"), text);
 }
 
 TEST(LeaderboardRules, TheOwnRowIsPinnedOnlyWhileItIsOutOfView) {

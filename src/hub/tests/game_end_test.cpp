@@ -1,6 +1,7 @@
 #include "ads/ads_manager.h"
 #include "audio/cadenzo.h"
 #include "backend/sign_in/backend_manager.h"
+#include "engine/core/device.h"
 #include "engine/io/preferences.h"
 #include "engine/text/number_text.h"
 #include "hub/game_end/duel_game_end_overlay.h"
@@ -63,6 +64,22 @@ TEST_F(GameEnd, FirstFreeGamePaysScoreLadderWelcomePrizeAndDouble) {
   robot.Tap("FreeEnd/Home");
   robot.WaitFor("Card_tullik");
   EXPECT_FALSE(robot.Sees("Card_tullik/New"));
+}
+
+TEST_F(GameEnd, ATurkishDeviceReadsEveryAmountWithItsComma) {
+  robot.beforeStart = [] { engine::Device::Current().locale = QLocale(QLocale::Turkish, QLocale::Turkey); };
+  StartOnGames();
+  robot.OpenFreeGame(GameName::tullik);
+  robot.Await(ConditionalRewardManager::EarnConditionalReward(GameName::tullik, 0, {}));
+  EXPECT_EQ(robot.TextOf(robot.WaitFor("ConditionalRewardEffect/Amount")), "$0,01");
+  robot.Wait(4);
+  Finish(1);
+  robot.WaitFor("WelcomePrize/Collect");
+  EXPECT_EQ(robot.TextOf("WelcomePrize/Amount"), "$0,5");
+  EXPECT_EQ(robot.TextOf("TopBar/Money"), "$0,51");
+  robot.Tap("WelcomePrize/Collect");
+  robot.WaitFor("FreeEnd/Home");
+  EXPECT_EQ(robot.TextOf("GameMoney/Amount"), "0,01");
 }
 
 TEST_F(GameEnd, GoesOnWhenNothingCanBePaid) {

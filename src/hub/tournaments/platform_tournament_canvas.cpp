@@ -112,7 +112,7 @@ void PlatformTournamentCanvas::UpdateTime() {
   for (int i = cards_.Count() - 1; i >= 0; --i) {
     if (tournaments_[i]->remainingTime > 0) {
       TournamentCard card = cards_.Rows()[i];
-      card.timeLeft = TimeLeftText(tournaments_[i]->remainingTime, engine::terms::Text("DailyRewardsDayText"));
+      card.timeLeft = TimeLeftText(tournaments_[i]->remainingTime, "DailyRewardsDayText");
       cards_.Set(i, card);
     } else {
       TournamentManager::OnTournamentTimeEnd(tournaments_[i]);

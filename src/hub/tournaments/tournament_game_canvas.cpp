@@ -1,6 +1,5 @@
 #include "hub/tournaments/tournament_game_canvas.h"
 
-#include "engine/text/terms.h"
 #include "hub/tournaments/tournament_texts.h"
 #include "platform/navigator.h"
 #include "platform/platform_data.h"
@@ -41,7 +40,7 @@ void TournamentGameCanvas::DeactivateCanvas() {
 void TournamentGameCanvas::BackButtonAction() { Navigator::Current().TournamentGameCanvasBackButtonAction(); }
 
 void TournamentGameCanvas::UpdateTime() {
-  timeLeft = TimeLeftText(tournament_->remainingTime, engine::terms::Text(tournamentLeftTimeDayString));
+  timeLeft = TimeLeftText(tournament_->remainingTime, tournamentLeftTimeDayString);
   if (tournament_->remainingTime <= 0) Navigator::Current().TournamentGameCanvasOnTournamentExpired();
 }
 

@@ -2,13 +2,14 @@
 
 #include "engine/text/date_text.h"
 #include "engine/text/number_text.h"
+#include "engine/text/terms.h"
 
 namespace hub {
 
-QString TimeLeftText(double seconds, const QString& dayWord) {
+QString TimeLeftText(double seconds, const QString& dayKey) {
   constexpr qint64 DAY = 24 * 3600;
   const auto whole = static_cast<qint64>(seconds);
-  return seconds > DAY ? engine::Format("{0} {1}", whole / DAY, dayWord) : engine::HoursText(whole);
+  return seconds > DAY ? engine::terms::CountText(whole / DAY, dayKey) : engine::HoursText(whole);
 }
 
 QString PrizeSumText(const backend::Session& session) {

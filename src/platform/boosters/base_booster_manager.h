@@ -38,7 +38,8 @@ class BaseBoosterManager : public engine::Component, public foundation::SceneSin
 
   static float BackendZintoAmount();
   float ReturnZintoAmount() const { return localZintoAmount; }
-  QString ZintoAmountText() const;
+  // In the device's culture, unless a game writes it otherwise.
+  virtual QString ZintoAmountText() const;
 
   void PlayBoosterLockSound(BoosterTier tier) const;
   static QString ReturnLocalizedBoosterInformationText(const BoosterData* boosterData);

@@ -55,7 +55,9 @@ void DailyRewardElement::Redraw() {
     const bool isSpin = static_cast<DailyRewardRewardId>(row.RewardId) == DailyRewardRewardId::PrizeWheel;
     // A day is drawn with three rewards at most: the separator stops at the third.
     if (!text.isEmpty() && pictures.size() < PICTURES) text += " + ";
-    text += engine::Format("{0} {1}", isSpin ? 1.f : row.RewardQuantity, engine::terms::Text(kind.term));
+    // The wheel is one spin whatever the row holds, and its term is a name rather than a counted word.
+    text += isSpin ? engine::Format("1 {0}", engine::terms::Text(kind.term))
+                   : engine::terms::CountText(row.RewardQuantity, kind.term);
     if (pictures.size() < PICTURES) pictures.push_back({kind.currency, row.RewardSize});
   }
   rewardText = text;

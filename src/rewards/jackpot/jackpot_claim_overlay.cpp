@@ -20,7 +20,7 @@ void JackpotClaimOverlay::PrepareForAds() {
 
 engine::Task<> JackpotClaimOverlay::ActivateOverlay(float completionReward, bool offersDoubling) {
   completionReward_ = completionReward;
-  ticketAmount = engine::NumberText(completionReward);
+  ticketAmount = engine::NumberText(completionReward, engine::Culture::Invariant);
   showsOffer = false;
   SetActive(true);
   PlatformManager::SetEventSystem(false);
@@ -55,7 +55,7 @@ engine::Task<> JackpotClaimOverlay::Double() {
 
   if (outcome == ads::AdOutcome::Watched) PlatformManager::SetEventSystem(true);
   backend::ZintoClientApi::UpdateJackpotTicket({tickets, foundation::TransactionType::Use});
-  ticketAmount = engine::NumberText(completionReward_ + static_cast<float>(tickets));
+  ticketAmount = engine::NumberText(completionReward_ + static_cast<float>(tickets), engine::Culture::Invariant);
   Play(confetti);
   OnDoubleTicketPassed(true);
 }

@@ -1,6 +1,5 @@
 #include "rewards/jackpot/jackpot_prizes.h"
 
-#include "engine/text/number_text.h"
 #include "engine/text/terms.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/analytics/analytics_utility.h"
@@ -19,9 +18,8 @@ std::optional<int> SetRewardIcon(float amount, TransactionCurrency currency) {
 BallPrize PrizeOf(const backend::JackpotBall& ball) {
   const bool isMoney = ball.RewardType == TransactionCurrency::SoftDollar;
   const int grade = SetRewardIcon(ball.Reward, ball.RewardType).value_or(0);
-  const QString unit = engine::terms::Text(isMoney ? "SoftDollar" : "Zinto");
   return {static_cast<int>(ball.BallType), IconOf(ball.RewardType), grade,
-          engine::NumberText(ball.Reward, engine::Culture::Device) + " " + unit};
+          engine::terms::CountText(ball.Reward, isMoney ? "SoftDollar" : "Zinto")};
 }
 
 void ReportDraw(TransactionCurrency currency, float reward) {

@@ -105,7 +105,7 @@ void PlinkoBoardController::InitializeRewardBoxes() {
     const int look = order == -1 && defaultRewardBoxes > 0 ? engine::PlayRandom().Int(0, defaultRewardBoxes) : 0;
     boxes_.Append({{.rate = element.Rate,
                     .currency = isPictured ? IconOf(element.TransactionCurrency) : QString(),
-                    .amount = engine::NumberText(element.RewardAmount),
+                    .amount = engine::NumberText(element.RewardAmount, engine::Culture::Invariant),
                     .order = order,
                     .look = look}});
     left += boxWidth;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -7,6 +8,8 @@
 #include "backend/api/zinto_client_api.h"
 #include "backend/providers/scratch_card_provider.h"
 #include "backend/providers/subscription_status.h"
+#include "engine/core/device.h"
+#include "engine/text/terms.h"
 #include "rewards/common/currency.h"
 #include "rewards/daily/daily_rewards_manager.h"
 #include "rewards/scratch/scratch_rules.h"
@@ -111,6 +114,37 @@ TEST(DailyRewards, TheIconShowsADayLoadedBeforeTheHub) {
   robot.Wait(1);
   EXPECT_FALSE(robot.Sees("DailyRewards"));
   EXPECT_TRUE(robot.Sees("DailyRewardIcon/Badge"));
+}
+
+TEST(DailyRewards, TilesCountInWordsAndWriteAmountsAsTheDeviceDoes) {
+  robot::Robot robot;
+  OpenCalendarOn(robot, 2);
+  const struct {
+    QLocale locale;
+    const char* language;
+    std::array<const char*, 4> days;  // the second, third, sixth and seventh
+  } devices[] = {
+      {QLocale(QLocale::English, QLocale::UnitedStates),
+       "English",
+       {"1 Ad Skip", "0.05 Dollars", "400 Zinto + 2 Ad Skips", "1 Prize Wheel"}},
+      {QLocale(QLocale::Turkish, QLocale::Turkey),
+       "Turkish",
+       {"1 Reklam Geç", "0,05 Dolar", "400 Zinto + 2 Reklam Geç", "1 Ödül Çarkı"}},
+  };
+  for (const auto& device : devices) {
+    engine::Device::Current().locale = device.locale;
+    engine::terms::SetLanguage(device.language);
+    if (!robot.Sees("DailyRewards")) robot.Tap("DailyRewardIcon");
+    robot.WaitFor("DailyRewards/Claim");
+    int at = 0;
+    for (const int day : {2, 3, 6, 7}) {
+      EXPECT_EQ(robot.Find("Day" + QString::number(day))->property("rewardText").toString(), device.days[at++])
+          << device.language;
+    }
+    robot.Wait(1.1f);
+    robot.Tap("DailyRewards/Close");
+    robot.WaitUntilGone("DailyRewards");
+  }
 }
 
 void SeedWheelPrize(robot::Robot& robot) {

@@ -31,7 +31,7 @@ QString LeftTimeText(SubscriptionId id, const char* dayTerm) {
   if (left <= 0) return {};
   const auto seconds = static_cast<qint64>(left);
   if (left <= DAY) return engine::HoursText(seconds);
-  return engine::Format("{0} {1}", seconds / DAY, engine::terms::Text(dayTerm));
+  return engine::terms::CountText(seconds / DAY, dayTerm);
 }
 
 }  // namespace wallet::subscriptions

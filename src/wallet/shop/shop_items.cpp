@@ -43,7 +43,7 @@ void BaseShopItem::CheckPurchaseButton() {
 
 QString BaseShopItem::QuantityText(ShopTransactionType kind) const {
   const ShopTypeId* item = IapManager::ReturnShopTypeId(ShopType());
-  return engine::NumberText(item ? item->ReturnItemQuantity(kind) : 0);
+  return engine::NumberText(item ? item->ReturnItemQuantity(kind) : 0, engine::Culture::Invariant);
 }
 
 void BaseShopItem::ShowPrice() {

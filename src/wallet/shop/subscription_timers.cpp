@@ -34,7 +34,8 @@ void MultiplierItemsTimeContainer::Refresh() {
   // Without time left it reads as not running.
   if (left.isEmpty()) {
     leftTimeTerm = timeInfoKey;
-    leftTimeValue = engine::NumberText(item ? item->ReturnItemDurationHours(ShopTransactionType::multiplier) : 0);
+    leftTimeValue = engine::NumberText(item ? item->ReturnItemDurationHours(ShopTransactionType::multiplier) : 0,
+                                       engine::Culture::Invariant);
   } else {
     leftTimeTerm = QString(LeftTimeKeyString);
     leftTimeValue = left;

@@ -298,7 +298,7 @@ TEST_F(Payout, TheHistoryGrowsByOnePageAtEachPull) {
   EXPECT_FALSE(robot.Sees("TopBar/Unseen"));
 }
 
-TEST_F(Payout, TheMoneyHistoryWritesTimesAndAmountsAsTheDeviceDoes) {
+TEST_F(Payout, TheWalletWritesTimesAndAmountsAsTheDeviceDoes) {
   StartWith(2.5);
   const struct {
     QLocale locale;
@@ -322,6 +322,10 @@ TEST_F(Payout, TheMoneyHistoryWritesTimesAndAmountsAsTheDeviceDoes) {
     EXPECT_TRUE(shown.split(' ').contains(device.amount)) << shown.toStdString();
     robot.Tap("MoneyHistory/OpenWallet");
     robot.WaitUntilGone("MoneyHistory");
+    robot.WaitFor("Exchange/Balance");
+    EXPECT_EQ(robot.TextOf("Exchange/Balance"), "$" + device.amount);
+    EXPECT_EQ(robot.TextOf("Coins"), "USDT: " + device.amount);
+    EXPECT_EQ(robot.TextOf("TopBar/Money"), "$" + device.amount);
   }
 }
 

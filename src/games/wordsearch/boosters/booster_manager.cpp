@@ -1,6 +1,7 @@
 #include "games/wordsearch/boosters/booster_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/text/number_text.h"
 #include "engine/tween/tweens.h"
 
 namespace wordsearch {
@@ -59,6 +60,10 @@ void BoosterManager::DeactivateBoosters() {
 
 void BoosterManager::OnBoosterClicked(platform::BoosterData* boosterData) {
   if (isClickAvailable_ && (tutorialTier_ == 0 || tutorialTier_ == boosterData->tier)) OnPressed.Raise(boosterData);
+}
+
+QString BoosterManager::ZintoAmountText() const {
+  return engine::NumberText(localZintoAmount, engine::Culture::Invariant);
 }
 
 bool BoosterManager::Use(const platform::BoosterData* boosterData) {

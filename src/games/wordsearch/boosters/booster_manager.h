@@ -18,6 +18,8 @@ class BoosterManager : public platform::BaseBoosterManager {
   void ActivateCheckBoosters() override;
   void DeactivateBoosters() override;
   void OnBoosterClicked(platform::BoosterData* boosterData) override;
+  // This game's bar writes the balance in the invariant culture.
+  QString ZintoAmountText() const override;
 
   // False when the platform refuses it.
   bool Use(const platform::BoosterData* boosterData);
