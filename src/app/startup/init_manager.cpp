@@ -46,6 +46,7 @@ void SignInAsAGuest() {
 }  // namespace
 
 void InitManager::OnCreated() {
+  PlayerPrefsManager::KeepSignInApart();
   foundation::SafeDateTime::Initialize();
   wallet::IapOfferController::Install();
   OnPlatformSceneInitialized.Listen(engine::App(), &wallet::IapOfferController::OnCheckOpeningOffers);

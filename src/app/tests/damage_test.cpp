@@ -114,6 +114,13 @@ TEST_P(Damaging, APlayerKeepsTheAccountThroughDamagedPreferences) {
   const std::string player = robot.Server().UserId();
   const server::Balances wallet = robot.Server().Wallet();
   robot.Stop();
+  // A folder from before the copy, and a start that cannot sign in.
+  ASSERT_TRUE(QFile::remove(robot.DataFolder() + "/preferences.kept.json"));
+  robot.Server().Force("login", server::Fault::Hold());
+  robot.Start();
+  robot.Wait(3);
+  robot.Stop();
+  robot.Server().Release();
 
   QFile preferences(robot.DataFolder() + "/preferences.json");
   ASSERT_TRUE(preferences.open(QIODevice::ReadWrite));
@@ -129,7 +136,7 @@ TEST_P(Damaging, APlayerKeepsTheAccountThroughDamagedPreferences) {
   QFile aside(robot.DataFolder() + "/preferences.json.damaged");
   ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
   EXPECT_EQ(aside.readAll(), damaged);
-  EXPECT_TRUE(robot.HasLogged("moved to preferences.json.damaged"));
+  EXPECT_TRUE(robot.HasLogged("/preferences.json.damaged."));
 }
 
 // The folder of a real program that has opened the hub once and was then closed.

@@ -25,7 +25,8 @@ bool IsSame(const Json& one, const Json& other) {
 class Store {
  public:
   Store() {
-    if (const auto stored = ReadObject(FILE_NAME)) {
+    const auto stored = ReadObject(FILE_NAME);
+    if (stored) {
       values_ = *stored;
     } else if (storage::Exists(FILE_NAME)) {
       storage::SetAside(FILE_NAME);
@@ -35,13 +36,17 @@ class Store {
     } else if (storage::Exists(KEPT_FILE_NAME)) {
       storage::ReportDamaged(KEPT_FILE_NAME);
     }
+    // The copy is written first, so where both hold a key but disagree, the preferences were cut short of a change
+    // that the copy has.
     QStringList restored;
     for (const auto& [key, value] : kept_.items()) {
-      if (values_.contains(key)) continue;
+      if (values_.contains(key) && IsSame(values_[key], value)) continue;
       values_[key] = value;
       restored << QString::fromStdString(key);
     }
-    if (!restored.isEmpty()) log::Warning(QString("%1 gives back %2.").arg(KEPT_FILE_NAME, restored.join(", ")));
+    if (restored.isEmpty()) return;
+    log::Warning(QString("%1 gives back %2.").arg(KEPT_FILE_NAME, restored.join(", ")));
+    Save();
   }
 
   const Json& At(const QString& key) const {
@@ -50,11 +55,17 @@ class Store {
     return value == values_.end() ? NONE : *value;
   }
 
+  // The copy is changed before the preferences, so that a kill between the two never leaves it with a value that
+  // the preferences have already given up.
   void Set(const QString& key, Json value) {
     if (IsSame(At(key), value)) return;
-    values_[key.toStdString()] = std::move(value);
+    const std::string name = key.toStdString();
+    if (kept_.contains(name)) {
+      kept_[name] = value;
+      storage::WriteRecord(KEPT_FILE_NAME, kept_);
+    }
+    values_[name] = std::move(value);
     Save();
-    if (kept_.contains(key.toStdString())) Keep(key);
   }
 
   void Keep(const QString& key) {
@@ -65,15 +76,15 @@ class Store {
   }
 
   void Delete(const QString& key) {
-    if (values_.erase(key.toStdString())) Save();
     if (kept_.erase(key.toStdString())) storage::WriteRecord(KEPT_FILE_NAME, kept_);
+    if (values_.erase(key.toStdString())) Save();
   }
 
   void Clear() {
-    values_.clear();
-    Save();
     kept_.clear();
     storage::Delete(KEPT_FILE_NAME);
+    values_.clear();
+    Save();
   }
 
  private:

@@ -27,6 +27,8 @@ namespace storage {
 namespace {
 
 constexpr auto OWNER_ONLY = QFile::ReadOwner | QFile::WriteOwner;
+constexpr auto OTHERS =
+    QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
 
 struct State {
   QString folder;
@@ -48,15 +50,18 @@ bool MakeFolder(const QString& folder) {
   return above != folder && MakeFolder(above) && QDir().mkdir(folder, OWNER_ONLY | QFile::ExeOwner);
 }
 
-// A file is replaced by linking its new content as "NAME.XXXXXX" beside it and renaming that over it, so a kill
-// between the two leaves the link, always next to NAME.
+// A file is replaced by linking its new content as "NAME.XXXXXX" (six letters) beside it and renaming that over it,
+// so a kill between the two leaves the link, always next to NAME and readable by its owner alone; a file of the same
+// shape that others may read is not ours.
 void RemoveInterruptedWrites(const QString& folder) {
-  const QRegularExpression temporary(R"(^(.+)\.[A-Za-z0-9]{6}$)");
+  const QRegularExpression temporary(R"(^(.+)\.[A-Za-z]{6}$)");
   for (QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
        files.hasNext();) {
     const QFileInfo file = files.nextFileInfo();
     const QRegularExpressionMatch name = temporary.match(file.fileName());
-    if (!name.hasMatch() || !QFileInfo(file.dir(), name.captured(1)).isFile()) continue;
+    if (!name.hasMatch() || (file.permissions() & OTHERS) || !QFileInfo(file.dir(), name.captured(1)).isFile()) {
+      continue;
+    }
     const QString path = QDir(folder).relativeFilePath(file.filePath());
     QFile::remove(file.filePath()) ? log::Info("Removed " + path + ", left by a write that was cut short.")
                                    : log::Error("Could not remove " + path + ", left by a write that was cut short.");
@@ -116,7 +121,8 @@ QString SetAside(const QString& path) {
     aside = QString("%1.damaged-%2").arg(path).arg(number);
   }
   if (QFile::rename(location, Locate(aside))) {
-    log::Error(QString("%1 is damaged, and is treated as absent; it was moved to %2.").arg(path, aside));
+    QFile::setPermissions(Locate(aside), OWNER_ONLY);
+    log::Error(QString("%1 is damaged, and is treated as absent; it was moved to %2.").arg(path, Locate(aside)));
     return aside;
   }
   log::Error(path + " is damaged, and is treated as absent; it could not be set aside.");

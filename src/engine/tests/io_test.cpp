@@ -40,13 +40,18 @@ TEST(Storage, AKillDuringAWriteLeavesTheOldOrTheNewFile) {
 // Laid as a kill would leave them: the link of a new version beside each file it was to replace.
 TEST(Storage, AStartRemovesWhatAWriteCutShortLeftAndNothingElse) {
   robot::Rig rig;
-  const QStringList kept{"preferences.json",   "services/ids.json",        "campaigns_logos/Basketo", "backend.sqlite",
-                         "orphan.json.Ab3dE6", "preferences.json.damaged", "preferences.json.Ab3dE"};
-  const QStringList leftovers{"preferences.json.q3ZxT1", "services/ids.json.Ab9kLm", "campaigns_logos/Basketo.0aZ9zA"};
+  const QStringList kept{"preferences.json",       "services/ids.json",       "campaigns_logos/Basketo",
+                         "backend.sqlite",         "orphan.json.AbcdEf",      "preferences.json.damaged",
+                         "preferences.json.AbcdE", "preferences.json.Ab3dE6", "campaigns_logos/Basketo.Market"};
+  const QStringList leftovers{"preferences.json.qaZxTb", "services/ids.json.AbxkLm", "campaigns_logos/Basketo.oaZyzA"};
   for (const QString& path : kept + leftovers) {
     QDir().mkpath(QFileInfo(rig.DataFolder() + '/' + path).path());
     QFile file(rig.DataFolder() + '/' + path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    // Only what the app wrote is readable by its owner alone; the picture's name came from elsewhere.
+    const bool isOurs = !path.endsWith(".Market");
+    file.setPermissions(isOurs ? QFile::ReadOwner | QFile::WriteOwner
+                               : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
   }
   rig.Start();
   for (const QString& path : kept) EXPECT_TRUE(storage::Exists(path)) << path.toStdString();
@@ -93,9 +98,18 @@ TEST(Preferences, ADamagedFileIsSetAsideAndWhatWasKeptApartComesBack) {
     EXPECT_EQ(preferences::GetString("id"), "second") << aside;
     EXPECT_FALSE(preferences::Has("count")) << aside;
     EXPECT_EQ(storage::Read(aside), damaged) << aside;
-    EXPECT_TRUE(rig.HasLogged(QString("moved to ") + aside));
+    EXPECT_TRUE(rig.HasLogged(QString("/") + aside + '.'));
+    // What came back is written at once, not only when something else changes.
+    EXPECT_TRUE(storage::Read("preferences.json").value_or("").contains("second")) << aside;
     preferences::SetInt("count", 3);
   }
+
+  // The copy is written before the preferences: a kill between the two leaves sound preferences one change behind.
+  const QByteArray behind = storage::Read("preferences.json").value();
+  preferences::SetString("id", "third");
+  ASSERT_TRUE(storage::Write("preferences.json", behind));
+  rig.Restart();
+  EXPECT_EQ(preferences::GetString("id"), "third");
 
   // What is deleted stays deleted, there too.
   preferences::SetString("other", "x");

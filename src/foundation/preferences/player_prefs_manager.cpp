@@ -25,13 +25,13 @@ constexpr const char* PLAYED_JACKPOT_COUNT = "PlayedJackpotCount";
 constexpr const char* QUESTION_FETCH_COUNT_PREF = "QuestionFetchCountPref";
 constexpr const char* WORD_POOL_INDEX = "WordPoolIndex";
 
+}  // namespace
+
 // The guest id opens the player's account, and the status says which way to sign in: neither can be made again.
-void KeepSignInApart() {
+void PlayerPrefsManager::KeepSignInApart() {
   KeepApart(USER_ID);
   KeepApart(AUTHENTICATION_STATUS);
 }
-
-}  // namespace
 
 bool PlayerPrefsManager::HasKey(const QString& prefName) { return Has(prefName); }
 void PlayerPrefsManager::DeleteKey(const QString& prefName) { Delete(prefName); }

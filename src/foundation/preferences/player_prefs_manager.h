@@ -33,6 +33,8 @@ class PlayerPrefsManager {
   static bool IsUserIDSetBefore();
   static foundation::AuthenticationStatus AuthenticationStatus();
   static void SetAuthenticationStatus(foundation::AuthenticationStatus status);
+  // Copies the sign-in apart, for a folder kept from before that copy was made.
+  static void KeepSignInApart();
   static int UserAvatarIndex();
   static void SetUserAvatarIndex(int index);
 
