@@ -13,8 +13,12 @@ JackpotClaimOverlay {
     continueButton: pass
     confetti: cheer
     scaleUp: SequentialAnimation {
-        NumberAnimation { target: glow; property: "scale"; to: 1; duration: 200; easing.type: Easing.OutBack }
-        NumberAnimation { target: ticket; property: "scale"; to: 1; duration: 280; easing.type: Easing.OutBack }
+        NumberAnimation { target: glow; property: "scale"; to: 1.1; duration: 200 }
+        ParallelAnimation {
+            NumberAnimation { target: glow; property: "scale"; to: 1; duration: 150 }
+            NumberAnimation { target: ticket; property: "scale"; to: 1.1; duration: 180 }
+        }
+        NumberAnimation { target: ticket; property: "scale"; to: 1; duration: 100 }
     }
     winScaleUp: NumberAnimation { target: win; property: "scale"; to: 1; duration: 180; easing.type: Easing.OutBack }
     scaleDown: SequentialAnimation {
