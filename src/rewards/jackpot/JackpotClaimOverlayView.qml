@@ -20,7 +20,10 @@ JackpotClaimOverlay {
         }
         NumberAnimation { target: ticket; property: "scale"; to: 1; duration: 100 }
     }
-    winScaleUp: NumberAnimation { target: win; property: "scale"; to: 1; duration: 180; easing.type: Easing.OutBack }
+    winScaleUp: SequentialAnimation {
+        NumberAnimation { target: win; property: "scale"; to: 1.1; duration: 180 }
+        NumberAnimation { target: win; property: "scale"; to: 1; duration: 100 }
+    }
     scaleDown: SequentialAnimation {
         NumberAnimation { target: win; property: "scale"; to: 0; duration: 150 }
         NumberAnimation { target: ticket; property: "scale"; to: 0; duration: 150 }
