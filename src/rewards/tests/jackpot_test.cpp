@@ -30,6 +30,60 @@ void RefuseOnce(robot::Robot& robot, const robot::Target& button) {
   DismissError(robot);
 }
 
+// A panel that opens or closes in height alone, frame by frame; while it is hidden it has no size.
+class Unfolding {
+ public:
+  explicit Unfolding(const QQuickItem* panel) : panel_(panel) {}
+
+  void Record() {
+    frames_.push_back(panel_->isVisible() ? panel_->mapRectToScene(panel_->boundingRect()).size() : QSizeF(0, 0));
+  }
+  void Restart() { frames_.clear(); }
+  // The last frame shows it whole.
+  void TakeWhole() { whole_ = frames_.back(); }
+
+  // The frame before its height first leaves `from` of the whole.
+  int Start(qreal from) const {
+    int start = 0;
+    while (start + 1 < Frames() && std::abs(Share(start + 1) - from) < 1e-6) ++start;
+    return start;
+  }
+
+  // It goes from `from` of its whole height to `to` in `seconds`, overshooting the whole on the way: late, as an
+  // ease-out does, or early, as an ease-in does. Its width stays whole.
+  void Expect(qreal from, qreal to, float seconds, bool easesOut) const {
+    const int start = Start(from);
+    const int end = start + static_cast<int>(std::lround(seconds * engine::FRAME_RATE));
+    ASSERT_LT(end, Frames());
+    EXPECT_NEAR(Share(end), to, 1e-3) << "at " << seconds << " s";
+    EXPECT_GT(std::abs(Share(end - 1) - to), 1e-4) << "a frame before " << seconds << " s";
+    int peak = start;
+    int widens = -1;
+    for (int frame = start; frame <= end; ++frame) {
+      if (Share(frame) > Share(peak)) peak = frame;
+      if (widens < 0 && Share(frame) > 0 && std::abs(frames_[frame].width() - whole_.width()) > 1e-6)
+        widens = frame - start;
+    }
+    EXPECT_EQ(widens, -1) << "frames in";
+    EXPECT_GT(Share(peak), 1.05);
+    EXPECT_EQ(peak > (start + end) / 2, easesOut) << peak - start << " frames in";
+    // No dip on the way: one way up to the peak, then one way down.
+    int turns = 0;
+    for (int frame = start + 1; frame <= end && !turns; ++frame) {
+      if (frame <= peak ? Share(frame) < Share(frame - 1) : Share(frame) > Share(frame - 1)) turns = frame - start;
+    }
+    EXPECT_EQ(turns, 0) << "frames in";
+  }
+
+ private:
+  int Frames() const { return static_cast<int>(frames_.size()); }
+  qreal Share(int frame) const { return frames_.at(frame).height() / whole_.height(); }
+
+  const QQuickItem* panel_;
+  QSizeF whole_;
+  std::vector<QSizeF> frames_;
+};
+
 TEST(Jackpot, ATaskPaysTicketsThatAreDoubledAndDrawnAndRefusalsChangeNothing) {
   robot::Robot robot;
   robot.StartAsVeteran();
@@ -45,20 +99,30 @@ TEST(Jackpot, ATaskPaysTicketsThatAreDoubledAndDrawnAndRefusalsChangeNothing) {
   robot.Wait(1);
   robot.Screenshot("jackpot_tasks");
   robot.Tap("Task3/Claim");
-  // The confetti flies as the win text starts to grow.
+  // The confetti flies and the offer opens as the win text starts to grow.
   QQuickItem* overlay = robot.WaitFor("ClaimOverlay");
   const auto* win = overlay->findChild<QQuickItem*>("Win");
   const auto* confetti = overlay->findChild<QQuickItem*>("Confetti");
+  Unfolding offer(overlay->findChild<QQuickItem*>("Offer"));
   int grows = -1;
   int flies = -1;
   for (int frame = 0; frame < 120; ++frame, robot.Step()) {
     if (grows < 0 && win->scale() > 0) grows = frame;
     if (flies < 0 && confetti->property("running").toBool()) flies = frame;
+    offer.Record();
   }
   EXPECT_GT(grows, 0);
   EXPECT_LE(std::abs(grows - flies), 1) << grows << " " << flies;
+  offer.TakeWhole();
+  EXPECT_EQ(offer.Start(0) + 1, grows);
+  offer.Expect(0, 1, 0.6f, true);
   robot.Screenshot("jackpot_claim");
+
+  // After the doubling it closes the other way, and is hidden once it has.
   robot.Tap("ClaimOverlay/Double");
+  offer.Restart();
+  for (int frame = 0; frame < 120; ++frame, robot.Step()) offer.Record();
+  offer.Expect(1, 0, 0.4f, false);
   robot.Tap("Jackpot/DrawTab");
   EXPECT_EQ(robot.TextOf("DrawPage/Tickets"), "x2");
   robot.Tap("DrawPage/Info");
