@@ -22,6 +22,20 @@ constexpr int CHAIN[] = {21, 22, 23, 24, 25};
 
 QString CardOf(GameName game) { return "Card_" + engine::NameOf(game); }
 
+}  // namespace
+
+void PrepareThePlayer(server::LocalServer& server, bool hasWalkedTheChain) {
+  Robot::Services().AgreeToEverything();
+  // The gift calendar would open by itself in the middle of any journey. Its own journeys ask for it again.
+  app::InitManager::OnPlatformSceneInitialized.Listen(
+      engine::App(), [] { rewards::DailyRewardsManager::OnDailyRewardActivateRequested.Clear(); });
+  if (hasWalkedTheChain) {
+    backend::BackendManager::OnSignedIn.Listen(engine::App(), [&server] {
+      for (const int task : CHAIN) server.SetTaskClaimed(task);
+    });
+  }
+}
+
 void RememberPlays(int plays) {
   PlayerPrefsManager::SetIsRateUsPopUpShowed();
   for (const GameName game : engine::MembersOf<GameName>()) {
@@ -33,19 +47,9 @@ void RememberPlays(int plays) {
   }
 }
 
-}  // namespace
-
 void Robot::Open(const std::function<void()>& prepare) {
   ServedRig::Start();
-  Services().AgreeToEverything();
-  // The gift calendar would open by itself in the middle of any journey. Its own journeys ask for it again.
-  app::InitManager::OnPlatformSceneInitialized.Listen(
-      engine::App(), [] { rewards::DailyRewardsManager::OnDailyRewardActivateRequested.Clear(); });
-  if (hasWalkedTheChain) {
-    backend::BackendManager::OnSignedIn.Listen(engine::App(), [this] {
-      for (const int task : CHAIN) Server().SetTaskClaimed(task);
-    });
-  }
+  PrepareThePlayer(Server(), hasWalkedTheChain);
   prepare();
   if (beforeStart) beforeStart();
   app::Start();

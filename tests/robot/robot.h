@@ -10,6 +10,13 @@ namespace robot {
 
 using foundation::GameName;
 
+// These make the robot's player, in a run whose app has not drawn its first frame. The stand-ins agree to everything
+// and show no sheet, the gift calendar does not open by itself, and where told so the exchange's chain was walked long
+// ago, so that the games page does not open it: both would otherwise stand in the way of every journey.
+void PrepareThePlayer(server::LocalServer& server, bool hasWalkedTheChain);
+// As someone who has played each game that often. From three plays on, no game has a tutorial left.
+void RememberPlays(int playsOfEachGame);
+
 // Plays the whole app.
 class Robot : public ServedRig {
  public:

@@ -64,36 +64,40 @@ TableScene {
 
         RoundedCube { id: cubeShape }
 
-        Block { position: Qt.vector3d(0, -0.1, root.middleZ); size: Qt.vector3d(2 * root.halfWidth, 0.2, root.length); color: "#1c2466"; isLit: false; visible: root.showsUnlit }
-        Block { position: Qt.vector3d(0, 0, (0.6 - root.endLineZ) / 2); size: Qt.vector3d(2 * root.halfWidth, 0.004, 0.6 + root.endLineZ); color: "#2b3590"; isLit: false; visible: root.showsUnlit }
-        Block { position: Qt.vector3d(0, 0, -root.endLineZ); size: Qt.vector3d(2 * root.halfWidth, 0.02, 0.05); color: root.isPileNear ? Theme.danger : "#dfe6ff"; isLit: false; visible: root.showsUnlit }
-        Block { position: Qt.vector3d(0, 0.2, -root.farZ - 0.1); size: Qt.vector3d(2 * root.halfWidth + 0.28, 0.8, 0.2); color: "#5f8cff"; visible: root.showsLit }
-        Block { visible: root.showsLit; position: root.pusherFront.plus(Qt.vector3d(0, 0.25, -(root.farZ + 0.1 + root.pusherFront.z) / 2)); size: Qt.vector3d(2 * root.halfWidth - 0.02, 0.5, root.farZ + 0.1 + root.pusherFront.z); color: Theme.token }
+        Node {
+            objectName: "Tabletop"
 
-        Repeater3D {
-            model: [-1, 1]
+            Block { position: Qt.vector3d(0, -0.1, root.middleZ); size: Qt.vector3d(2 * root.halfWidth, 0.2, root.length); color: "#1c2466"; isLit: false; visible: root.showsUnlit }
+            Block { position: Qt.vector3d(0, 0, (0.6 - root.endLineZ) / 2); size: Qt.vector3d(2 * root.halfWidth, 0.004, 0.6 + root.endLineZ); color: "#2b3590"; isLit: false; visible: root.showsUnlit }
+            Block { position: Qt.vector3d(0, 0, -root.endLineZ); size: Qt.vector3d(2 * root.halfWidth, 0.02, 0.05); color: root.isPileNear ? Theme.danger : "#dfe6ff"; isLit: false; visible: root.showsUnlit }
+            Block { position: Qt.vector3d(0, 0.2, -root.farZ - 0.1); size: Qt.vector3d(2 * root.halfWidth + 0.28, 0.8, 0.2); color: "#5f8cff"; visible: root.showsLit }
+            Block { visible: root.showsLit; position: root.pusherFront.plus(Qt.vector3d(0, 0.25, -(root.farZ + 0.1 + root.pusherFront.z) / 2)); size: Qt.vector3d(2 * root.halfWidth - 0.02, 0.5, root.farZ + 0.1 + root.pusherFront.z); color: Theme.token }
 
-            Block {
-                required property int modelData
+            Repeater3D {
+                model: [-1, 1]
 
-                visible: root.showsLit
-                position: Qt.vector3d(modelData * (root.halfWidth + 0.07), 0.05, root.middleZ)
-                size: Qt.vector3d(0.14, 0.5, root.length)
-                color: "#5f8cff"
+                Block {
+                    required property int modelData
+
+                    visible: root.showsLit
+                    position: Qt.vector3d(modelData * (root.halfWidth + 0.07), 0.05, root.middleZ)
+                    size: Qt.vector3d(0.14, 0.5, root.length)
+                    color: "#5f8cff"
+                }
             }
-        }
 
-        Repeater3D {
-            model: 4
+            Repeater3D {
+                model: 4
 
-            Block {
-                required property int index
+                Block {
+                    required property int index
 
-                position: Qt.vector3d((index - 1.5) * 0.52, 0, -(root.farZ + root.endLineZ) / 2)
-                size: Qt.vector3d(0.016, 0.004, root.farZ - root.endLineZ)
-                color: "#2b3590"
-                isLit: false
-                visible: root.showsUnlit
+                    position: Qt.vector3d((index - 1.5) * 0.52, 0, -(root.farZ + root.endLineZ) / 2)
+                    size: Qt.vector3d(0.016, 0.004, root.farZ - root.endLineZ)
+                    color: "#2b3590"
+                    isLit: false
+                    visible: root.showsUnlit
+                }
             }
         }
 
@@ -159,6 +163,7 @@ TableScene {
                 readonly property bool isBomb: look.face === "bomb"
                 readonly property bool hasTrail: look.hasTrail
 
+                objectName: "Cube"
                 visible: look.face !== "" && !isBomb
                 geometry: cubeShape
                 materials: skin ? [skin.material] : []
