@@ -274,6 +274,8 @@ void Rig::PressKey(Qt::Key key) {
 }
 
 void Rig::Minimise(double seconds) {
+  // A request that the server was let go of, or one that the app made last, reaches it before the clock jumps.
+  engine::http::Settle([this] { return HeldRequests(); });
   QFocusEvent lost(QEvent::FocusOut);
   QCoreApplication::sendEvent(&Stage::Current(), &lost);
   isPressed_ = false;

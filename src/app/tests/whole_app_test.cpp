@@ -255,14 +255,14 @@ TEST_F(WholeApp, AScratchCardWithoutItsLimitsOrItsValueIsNeitherSpentNorShown) {
   robot.Await(user->SubscriptionStatus->FetchSubscriptions());
   for (const char* route : {"scratch_card/limits", "scratch_card/scratch"}) {
     user->ScratchCardProvider->IsForceUpdateRequired = true;
-    robot.Server().Force(route, Fault::Refuse(401));
+    robot.Server().Force(route, Fault::Refuse(401), 2);  // a refused token goes once more after a refresh
     robot.OpenFreeGame(GameName::tullik);
     EXPECT_FALSE(robot.Sees("ScratchCard/Cover")) << route;
     EXPECT_FALSE(platform::CreatedGameOptions::Current().isGameMultiplierActive) << route;
     EXPECT_EQ(platform::CreatedGameOptions::Current().gameMultiplierAmount, 0) << route;
     QuitTheGame();
   }
-  EXPECT_EQ(Calls("scratch_card/scratch"), 1u) << "only once the limits were known";
+  EXPECT_EQ(Calls("scratch_card/scratch"), 2u) << "only once the limits were known, and again after the refresh";
 }
 
 TEST_F(WholeApp, AnExpiredTokenIsRenewedOnceAndUnseen) {

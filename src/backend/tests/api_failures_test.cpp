@@ -15,9 +15,10 @@ TEST(ApiFailures, EachEndsOnceWithItsPopupAndLeavesTheWallet) {
     Fault fault;
     std::optional<int> code;
     QString term;
+    int times = 1;
   };
   const Case cases[] = {
-      {"expired", Fault::Refuse(401, 400), 401, {}},
+      {"expired", Fault::Refuse(401, 400), 401, {}, 2},  // it goes once more after a refresh
       {"silent row", Fault::Refuse(10806), 10806, {}},
       {"own row", Fault::Refuse(17005, 401), 17005, "EXCEPTION_17005"},
       {"no row", Fault::Refuse(12345), 12345, "EXCEPTION_0"},
@@ -38,7 +39,7 @@ TEST(ApiFailures, EachEndsOnceWithItsPopupAndLeavesTheWallet) {
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
     rig.popups.clear();
-    rig.Server().Force("wallet/", test.fault);
+    rig.Server().Force("wallet/", test.fault, test.times);
 
     const auto result = rig.Run(Api::GetUserWallet);
     EXPECT_FALSE(result);

@@ -3,7 +3,6 @@
 #include "backend/tests/api_rig.h"
 #include "engine/core/device.h"
 #include "engine/text/terms.h"
-#include "foundation/time/safe_date_time.h"
 
 namespace backend {
 namespace {
@@ -99,15 +98,73 @@ TEST(ApiSession, ManyOperationsShareOneRefresh) {
   EXPECT_TRUE(rig.popups.empty());
 }
 
-TEST(ApiSession, AfterAFailedRefreshTheOldTokenGoesOutAndTheNextCallTriesAgain) {
+// The token is known to be stale after two failed refreshes, and is not sent: the operation fails as the server would.
+TEST(ApiSession, AfterTwoFailedRefreshesTheStaleTokenStaysHomeAndTheNextCallTriesAgain) {
   ApiRig rig;
-  rig.SignIn();
+  const User& user = rig.SignIn();
+  const QString token = user.JWTAccessToken;
   rig.Minimise(TWO_HOURS);
-  rig.Server().Force("auth/token/", Fault::Refuse(401));
+  rig.Server().Force("auth/token/", Fault::Refuse(401), 2);
 
   EXPECT_EQ(rig.Run(Api::GetUserWallet).error.value().StatusCode, 401);
-  EXPECT_TRUE(rig.Run(Api::GetUserWallet));
+  EXPECT_EQ(rig.TakeDiary(), "failure");
+  EXPECT_EQ(user.JWTAccessToken, token);
   EXPECT_EQ(rig.Server().Requests("auth/token/").size(), 2u);
+  EXPECT_TRUE(rig.Server().Requests("wallet/").empty());
+
+  EXPECT_TRUE(rig.Run(Api::GetUserWallet));
+  EXPECT_EQ(rig.Server().Requests("auth/token/").size(), 3u);
+  EXPECT_TRUE(rig.popups.empty());
+}
+
+// As in a monkey's run, where a free game's reward was seen and never reached the wallet.
+TEST(ApiSession, AnUpdateThatWaitedOnAFailedRefreshStillLandsOnce) {
+  ApiRig rig;
+  rig.SignIn();
+  const double zinto = rig.Server().Wallet().zinto.ToDouble();
+  rig.Minimise(TWO_HOURS);
+  rig.Server().Force("auth/token/", Fault::Refuse(server::Error::Internal));
+
+  const auto read = Api::GetUserWallet();
+  const auto reward = Api::UpdateZinto({5, TransactionType::F2PReward}, {engine::App(), rig.Noting("success")});
+  EXPECT_TRUE(rig.Await(reward));
+  EXPECT_TRUE(rig.Await(read));
+  rig.Step(2);
+
+  EXPECT_EQ(rig.diary.count("success"), 1);
+  EXPECT_EQ(rig.Server().Wallet().zinto, zinto + 5);
+  const auto updates = rig.Server().Requests("PUT wallet/zinto/");
+  ASSERT_EQ(updates.size(), 1u);
+  EXPECT_EQ(updates[0].status, 200);
+  EXPECT_EQ(rig.Server().Requests("auth/token/").size(), 2u);
+  EXPECT_EQ(rig.popups.size(), 1u);  // the failed refresh's own
+}
+
+// A request refused for its token moved nothing: it goes again after the refresh, with its own id and stamp.
+TEST(ApiSession, ARequestRefusedForItsTokenGoesOnceMoreAfterARefresh) {
+  ApiRig rig;
+  const User& user = rig.SignIn();
+  const QString token = user.JWTAccessToken;
+  const double zinto = rig.Server().Wallet().zinto.ToDouble();
+  rig.Server().Force("wallet/zinto/", Fault::Refuse(401));
+
+  EXPECT_TRUE(rig.Run(Api::UpdateZinto, {5, TransactionType::F2PReward}));
+  EXPECT_EQ(rig.TakeDiary(), "success wallet");
+  EXPECT_NE(user.JWTAccessToken, token);
+  EXPECT_EQ(rig.Server().Wallet().zinto, zinto + 5);
+  const auto updates = rig.Server().Requests("PUT wallet/zinto/");
+  ASSERT_EQ(updates.size(), 2u);
+  EXPECT_EQ(updates[0].status, 401);
+  EXPECT_EQ(updates[1].status, 200);
+  EXPECT_NE(updates[0].headers.at("request_id"), updates[1].headers.at("request_id"));
+  EXPECT_EQ(updates[1].headers.at("authorization"), ("Bearer " + user.JWTAccessToken).toStdString());
+  EXPECT_EQ(rig.Server().Requests("auth/token/").size(), 1u);
+
+  // Once only: a second refusal is the operation's failure.
+  rig.Server().Force("wallet/zinto/", Fault::Refuse(401), 2);
+  EXPECT_EQ(rig.Run(Api::UpdateZinto, {5, TransactionType::F2PReward}).error.value().StatusCode, 401);
+  EXPECT_EQ(rig.Server().Requests("PUT wallet/zinto/").size(), 4u);
+  EXPECT_EQ(rig.Server().Wallet().zinto, zinto + 5);
   EXPECT_TRUE(rig.popups.empty());
 }
 
@@ -208,8 +265,9 @@ TEST(ApiSession, AmountsTravelEncryptedInTheDevicesNotation) {
             "-10");
 }
 
-// As on a device whose clock is wrong and which has not reached the world time.
-TEST(ApiSession, StampsFarFromTheServersClockAreRefusedUntilTheWorldTimeIsRead) {
+// As on a device whose clock is wrong and which has not reached the world time: the refusal shows its popup, is not
+// sent again, and reads the world time afresh, after which the next request goes through.
+TEST(ApiSession, ARefusedSigningShowsItsPopupAndReadsTheWorldTimeAgain) {
   ApiRig rig;
   const User& user = rig.SignIn();
   const GameWallet wallet = user.GameWallet;
@@ -220,10 +278,13 @@ TEST(ApiSession, StampsFarFromTheServersClockAreRefusedUntilTheWorldTimeIsRead) 
   EXPECT_EQ(rig.popups[0].message, engine::terms::Text("ExceptionMessages/ZINTO_API_EXCEPTION_14001"));
   EXPECT_EQ(user.GameWallet, wallet);
   EXPECT_EQ(rig.Server().Wallet().zinto, wallet.Zinto);
+  EXPECT_EQ(rig.Server().Requests("wallet/zinto/").size(), 1u);
 
-  rig.Await(foundation::SafeDateTime::FetchDate());
+  rig.WaitUntil("the world time", [&] { return rig.Server().Requests("api/timezone/Etc/UTC/").size() == 1; });
+  rig.Step(2);
   EXPECT_TRUE(rig.Run(Api::UpdateZinto, {5, TransactionType::Ads}));
   EXPECT_EQ(rig.Server().Wallet().zinto, wallet.Zinto + 5);
+  EXPECT_EQ(rig.popups.size(), 1u);
 }
 
 }  // namespace

@@ -144,7 +144,7 @@ TEST_F(SigningIn, AGoogleLoginIsRetriedButALinkIsNot) {
   Server().Force("login", Fault::Answer(500, ""));
   EXPECT_EQ(SignInWithGoogle(), "unlinked");
   EXPECT_EQ(Prefs::AuthenticationStatus(), AuthenticationStatus::GuestSignedIn);
-  Server().Force("player/link/google/", Fault::Refuse(401));
+  Server().Force("player/link/google/", Fault::Refuse(401), 2);  // it goes once more after a refresh
   EXPECT_EQ(SignInWithGoogle(), "unlinked");
   EXPECT_EQ(Prefs::AuthenticationStatus(), AuthenticationStatus::GoogleSignedIn);
   EXPECT_TRUE(Server().Requests("user/update").empty());

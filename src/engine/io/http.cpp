@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <list>
+#include <vector>
 
 #include "engine/core/device.h"
 #include "engine/core/log.h"
@@ -50,7 +51,12 @@ class OneShotBody : public QIODevice {
 class Client : public QObject {
  public:
   ~Client() override {
+    waitsForSettle = false;
     for (Exchange& exchange : exchanges) Close(exchange, {});
+    for (QNetworkReply* reply : std::exchange(abandoned, {})) {
+      reply->disconnect(this);
+      reply->abort();
+    }
   }
 
   void Dispatch(Exchange& exchange) {
@@ -84,14 +90,26 @@ class Client : public QObject {
   void Close(Exchange& exchange, Response response) {
     if (exchange.response) return;
     exchange.response = std::move(response);
-    if (!exchange.reply) return;
-    exchange.reply->disconnect(this);
-    exchange.reply->abort();
-    exchange.reply->deleteLater();
+    QNetworkReply* const reply = exchange.reply;
+    if (!reply) return;
+    reply->disconnect(this);
+    // In a stepped run, a request given up (timed out) may still be held or worked on by the server: it counts as in
+    // flight until the server has let it go, so that no later request runs beside it. Its answer is dropped.
+    if (waitsForSettle && !reply->isFinished()) {
+      abandoned.push_back(reply);
+      connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        std::erase(abandoned, reply);
+        reply->deleteLater();
+      });
+      return;
+    }
+    reply->abort();
+    reply->deleteLater();
   }
 
   std::list<Exchange> exchanges;
   bool waitsForSettle = false;
+  std::vector<QNetworkReply*> abandoned;  // closed, but not yet let go of by the server
 
  private:
   QNetworkReply* Transmit(const Request& request, const QNetworkRequest& message) {
@@ -139,13 +157,14 @@ int PendingCount() { return static_cast<int>(PerRun<Client>().exchanges.size());
 void Settle(const std::function<int()>& heldByServer) {
   using namespace std::chrono_literals;
   Client& client = PerRun<Client>();
-  if (client.exchanges.empty()) return;
+  if (client.exchanges.empty() && client.abandoned.empty()) return;
 
   QTimer waker;  // nothing tells the event loop that the server has begun to hold a request
   waker.start(1ms);
   const QDeadlineTimer patience(60s);
   while (!patience.hasExpired()) {
-    if (std::ranges::count_if(client.exchanges, &Exchange::IsInFlight) > heldByServer()) {
+    const auto inFlight = std::ranges::count_if(client.exchanges, &Exchange::IsInFlight) + std::ssize(client.abandoned);
+    if (inFlight > heldByServer()) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
       continue;
     }

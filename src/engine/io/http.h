@@ -42,7 +42,8 @@ QByteArray EncodeForm(const Fields& fields);
 int PendingCount();
 
 // For a stepped run, where requests wait until this is called: sends them one by one, each after the last has been
-// answered or is among those that the server says it holds back. The same calls then always give the same run.
+// answered or is among those that the server says it holds back. One that timed out counts until its answer comes, as
+// the server may still hold it. The same calls then always give the same run.
 void Settle(const std::function<int()>& heldByServer);
 
 namespace detail {

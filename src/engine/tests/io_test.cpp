@@ -10,7 +10,7 @@
 #include "engine/io/http.h"
 #include "engine/io/preferences.h"
 #include "engine/io/storage.h"
-#include "tests/robot/rig.h"
+#include "tests/robot/served_rig.h"
 
 namespace engine {
 namespace {
@@ -158,6 +158,24 @@ TEST(Links, OnlyWebAddressesAreOpenedOrFetched) {
   EXPECT_TRUE(OpenLink("https://shop.example/a?b=c"));
   EXPECT_THAT(rig.OpenedLinks(), testing::ElementsAre("https://shop.example/a?b=c"));
   EXPECT_EQ(http::EncodeForm({{"a b", "1+2=ü~"}, {"c", ""}}), "a+b=1%2B2%3D%C3%BC~&c=");
+}
+
+// A stepped run sends one request at a time, each after the last is answered or held, so that a seed replays. One
+// that the app gave up on, which the server still holds, is not answered, and the next one must still be waited for.
+TEST(Http, ARequestGivenUpWhileTheServerHoldsItStillCountsAsInFlight) {
+  robot::ServedRig rig;
+  rig.Start();
+  const QString address = rig.localAddress + "/api/timezone/Etc/UTC/";
+  rig.Server().Force("api/timezone/Etc/UTC/", server::Fault::Hold());
+  EXPECT_EQ(rig.Await(http::Send({.url = address, .timeout = 1})).error, "The request timed out.");
+  EXPECT_EQ(rig.Server().HeldCount(), 1);
+
+  const auto next = http::Send({.url = address});
+  rig.Step();
+  EXPECT_FALSE(next.IsRunning());
+  EXPECT_EQ(rig.Await(next).status, 200);
+  rig.Server().Release();
+  EXPECT_EQ(rig.Await(http::Send({.url = address})).status, 200);
 }
 
 }  // namespace

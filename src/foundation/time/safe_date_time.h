@@ -11,6 +11,8 @@ namespace foundation {
 class SafeDateTime {
  public:
   static void Initialize();
+  // Takes the service's time only from an answer that came within the time-out by the uptime, placed at the middle of
+  // its round trip; a slower one is asked again. While one fetch is under way, a second call gives that one.
   static engine::Task<> FetchDate();
 
   static QDateTime UtcNow();

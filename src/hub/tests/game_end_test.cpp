@@ -84,7 +84,7 @@ TEST_F(GameEnd, ATurkishDeviceReadsEveryAmountWithItsComma) {
 
 TEST_F(GameEnd, GoesOnWhenNothingCanBePaid) {
   StartOnGames();
-  robot.Server().Force("player/welcome_prize", server::Fault::Refuse(401));
+  robot.Server().Force("player/welcome_prize", server::Fault::Refuse(401), 2);  // it goes once more after a refresh
   PlayFreeGame(0);
   robot.WaitFor("FreeEnd/Home");
   EXPECT_EQ(robot.TextOf("FreeEnd/Headline"), engine::terms::Text("EndScreenHeadlineText2"));

@@ -4,6 +4,7 @@
 #include "backend/kit/corvane_client_api.h"
 #include "engine/core/device.h"
 #include "engine/core/random.h"
+#include "engine/text/date_text.h"
 #include "foundation/time/safe_date_time.h"
 
 namespace backend {
@@ -11,10 +12,12 @@ namespace backend {
 namespace {
 
 constexpr float REFRESH_POLL_SECONDS = 0.1f;
+constexpr int MOST_REFRESHES = 2;
 
 struct State {
   QPointer<User> user;
   bool isTokenRefreshing = false;
+  bool hasRefreshed = false;  // the outcome of the last refresh that ended
   int keyUploads = 0;
 };
 
@@ -112,20 +115,35 @@ ApiTask<SaveAesKeyResponse> ZintoClientApi::SaveAesKey(SaveAesKeyRequest, ApiSuc
   co_return result;
 }
 
-engine::Task<> ZintoClientApi::RefreshTokenIfExpired() {
+// A waiter goes by the result of the refresh that it waited for, and refreshes the token itself when that one failed:
+// after two failed refreshes the token is known to be stale, and is not sent.
+engine::Task<bool> ZintoClientApi::RefreshTokenIfExpired() {
   State& state = Current();
-  if (!state.user || state.user->AccessTokenExpireDate > foundation::SafeDateTime::UtcNow()) co_return;
-
-  if (state.isTokenRefreshing) {
-    while (state.isTokenRefreshing) co_await engine::RealSeconds(REFRESH_POLL_SECONDS);
-    co_return;
+  const auto isFresh = [&state] {
+    return !state.user || state.user->AccessTokenExpireDate > foundation::SafeDateTime::UtcNow();
+  };
+  for (int refreshes = 0; !isFresh(); ++refreshes) {
+    if (refreshes == MOST_REFRESHES) co_return false;
+    if (state.isTokenRefreshing) {
+      while (state.isTokenRefreshing) co_await engine::RealSeconds(REFRESH_POLL_SECONDS);
+    } else {
+      state.isTokenRefreshing = true;
+      state.hasRefreshed = static_cast<bool>(co_await RefreshToken({state.user->JWTRefreshToken}));
+      state.isTokenRefreshing = false;
+    }
+    // A new token is good even if its answer gave no later expiry, which would otherwise be refreshed for ever.
+    if (state.hasRefreshed) co_return true;
   }
-  state.isTokenRefreshing = true;
-  co_await RefreshToken({state.user->JWTRefreshToken});
-  state.isTokenRefreshing = false;
+  co_return true;
 }
 
 namespace detail {
+
+engine::Task<bool> RenewRefusedToken(const QString& refusedToken) {
+  User* const user = Current().user;
+  if (user && user->JWTAccessToken == refusedToken) user->AccessTokenExpireDate = engine::MinDate();
+  return ZintoClientApi::RefreshTokenIfExpired();
+}
 
 engine::Task<> SessionKeyReady() {
   while (Current().keyUploads > 0) co_await engine::RealSeconds(REFRESH_POLL_SECONDS);

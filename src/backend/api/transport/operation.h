@@ -76,6 +76,9 @@ concept CarriesTokens = requires(Response response) {
 
 // Waits for a session key under way, and uploads one again for a signed-in user who has none.
 engine::Task<> SessionKeyReady();
+// After the server refused this token: refreshes it, unless a refresh has already replaced it. True when the user's
+// token is fresh then.
+engine::Task<bool> RenewRefusedToken(const QString& refusedToken);
 
 // What cannot be sent is logged, and fails in the next frame with no error record and no popup.
 engine::Task<ApiAnswer> Send(Call call, User* sender, bool isAnswerSecret);

@@ -12,6 +12,10 @@ namespace {
 
 using foundation::CustomLogger;
 
+// A time stamp, a request id or a session key that the server does not accept. Its popup, from the exception table,
+// asks for a restart; the stamp, the likeliest of the three, is mended sooner by the world time read again.
+constexpr int REFUSED_SIGNING = 14001;
+
 engine::http::Request Sign(const RequestContainer& container, const QString& clientSecret) {
   const QString id = engine::NewGuid();
   const QString time = engine::UniversalText(foundation::SafeDateTime::UtcNow());
@@ -44,6 +48,7 @@ engine::Task<ApiAnswer> MakeRequest(RequestContainer container, QString clientSe
 
   if (!response.IsSuccess()) {
     const auto error = engine::FromJsonText<ErrorCommon>(response.body);
+    if (error && error->StatusCode == REFUSED_SIGNING) foundation::SafeDateTime::FetchDate();
     ExceptionHandler::OnExceptionRaised(error);
     co_return {.error = error};
   }
