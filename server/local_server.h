@@ -49,6 +49,7 @@ class LocalServer {
   void SetRandomFaults(double share);
   void ClearFaults();
   int HeldCount() const;
+  // Lets go of what is held on the route, and of the holds forced on it that have not caught a request yet.
   void Release(const std::string& route = {});
 
   // Moves the server's time against the clock of its options.
