@@ -142,6 +142,12 @@ void Traffic::Release(const std::string& route) {
   released_.notify_all();
 }
 
+void Traffic::ReleaseHeld() {
+  const std::lock_guard lock(mutex_);
+  held_.clear();
+  released_.notify_all();
+}
+
 void Traffic::Close() {
   const std::lock_guard lock(mutex_);
   closed_ = true;

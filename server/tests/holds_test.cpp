@@ -45,5 +45,28 @@ TEST_F(Holds, EndAtTheirRelease) {
   }
 }
 
+// The app's connections close with it: what the server held for it is carried out before the next run begins.
+TEST_F(Holds, EndWithTheApp) {
+  for (const Fault& fault : {Fault::Hold(), Fault::HoldAnswer()}) {
+    rig.Server().Force("", fault);
+    Ask();
+    rig.Step();
+    ASSERT_EQ(rig.Server().HeldCount(), 1);
+    rig.Restart();
+    EXPECT_EQ(rig.Server().HeldCount(), 0);
+    EXPECT_EQ(rig.Server().Requests().back().status, 200);
+    EXPECT_EQ(rig.Await(Ask()).status, 200);
+  }
+
+  // One that has caught nothing waits for the next run's first request.
+  rig.Server().Force("", Fault::Hold());
+  rig.Restart();
+  const auto first = Ask();
+  rig.Step();
+  EXPECT_EQ(rig.Server().HeldCount(), 1);
+  rig.Server().Release();
+  EXPECT_EQ(rig.Await(first).status, 200);
+}
+
 }  // namespace
 }  // namespace server
