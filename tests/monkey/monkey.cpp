@@ -236,7 +236,9 @@ void Monkey::OpenSession() {
   ReadTraffic();
   unopenedFee_.reset();
   const auto& tournament = platform::CreatedGameOptions::Current().createdTournament;
-  session_ = {.board = tournament ? tournament->tournamentKey.toStdString() : std::string()};
+  const auto requests = robot_.Server().Requests();
+  session_ = {.board = tournament ? tournament->tournamentKey.toStdString() : std::string(),
+              .firstRequest = requests.empty() ? 0 : requests.back().number + 1};
   gameOpenedAt_ = seconds_;
   reached_ << "a game opened";
 }
@@ -259,7 +261,8 @@ void Monkey::ReadTraffic() {
     // Other boards, the jackpot's, take scores of their own.
     const auto board = request.fields.find("tournament_name");
     const bool isScore = request.method == "POST" && request.path == SCORE && board != request.fields.end() &&
-                         !session_.board.empty() && board->second == session_.board;
+                         !session_.board.empty() && board->second == session_.board &&
+                         request.number >= session_.firstRequest;
     if (isScore) reached_ << "a score sent";
     if (isFee) reached_ << "a fee taken";
     if (isScore && ++session_.scores > 1) Find("A score was sent twice.");

@@ -30,6 +30,8 @@ class Monkey {
     int ends = 0;
     int scores = 0;
     std::string board;  // of the tournament entered, where its score goes
+    // A score that reached the server before the opening, held on its way, is the last game's.
+    std::size_t firstRequest = 0;
   };
   // A fee taken for a game that has not opened yet.
   struct Fee {
