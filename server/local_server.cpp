@@ -127,6 +127,7 @@ void LocalServer::SetRandomFaults(double share) { state_->traffic.SetRandomFault
 void LocalServer::ClearFaults() { state_->traffic.ClearFaults(); }
 int LocalServer::HeldCount() const { return state_->traffic.HeldCount(); }
 void LocalServer::Release(const std::string& route) { state_->traffic.Release(route); }
+void LocalServer::ReleaseHeld() { state_->traffic.ReleaseHeld(); }
 
 void LocalServer::ShiftClock(std::chrono::seconds shift) {
   const std::lock_guard lock(state_->mutex);

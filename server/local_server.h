@@ -49,7 +49,10 @@ class LocalServer {
   void SetRandomFaults(double share);
   void ClearFaults();
   int HeldCount() const;
+  // Lets go of what is held on the route, and of the holds forced on it that have not caught a request yet.
   void Release(const std::string& route = {});
+  // Lets go of all that is held, as when the app's connections close; the holds not used yet stay.
+  void ReleaseHeld();
 
   // Moves the server's time against the clock of its options.
   void ShiftClock(std::chrono::seconds shift);

@@ -15,6 +15,24 @@ bool Matches(std::string route, const Message& message) {
   return route.empty() || message.path == route || message.path == "api/v1/" + route;
 }
 
+// A route as its method and its path, without the leading "/" and "api/v1/", so that two names of it compare equal.
+std::pair<std::string, std::string> PartsOf(std::string route) {
+  std::string method;
+  if (const auto blank = route.find(' '); blank != std::string::npos) {
+    method = route.substr(0, blank);
+    route.erase(0, blank + 1);
+  }
+  if (route.starts_with('/')) route.erase(0, 1);
+  if (route.starts_with("api/v1/")) route.erase(0, 7);
+  return {method, route};
+}
+
+bool Covers(const std::string& route, const std::string& other) {
+  const auto [method, path] = PartsOf(route);
+  const auto [other_method, other_path] = PartsOf(other);
+  return (method.empty() || method == other_method) && (path.empty() || path == other_path);
+}
+
 Fault RandomFault(Random& random) {
   const std::vector<Fault> faults = {Fault::Refuse(Error::Internal),
                                      Fault::Refuse(Error::Maintenance),
@@ -118,6 +136,15 @@ int Traffic::HeldCount() const {
 void Traffic::Release(const std::string& route) {
   const std::lock_guard lock(mutex_);
   std::erase_if(held_, [&](const Message* message) { return Matches(route, *message); });
+  std::erase_if(forced_, [&](const Forced& entry) {
+    return (entry.fault.hold_request || entry.fault.hold_answer) && Covers(route, entry.route);
+  });
+  released_.notify_all();
+}
+
+void Traffic::ReleaseHeld() {
+  const std::lock_guard lock(mutex_);
+  held_.clear();
   released_.notify_all();
 }
 

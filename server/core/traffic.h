@@ -64,7 +64,11 @@ class Traffic {
   void ClearFaults();
 
   int HeldCount() const;
+  // Lets go of what is held on the route, and drops the holds still waiting there for a request: a hold stands for a
+  // stretch of time, and one that outlived its release would catch a request due long after.
   void Release(const std::string& route);
+  // Lets go of what is held, as when the client's connections close; the holds not used yet stay for later requests.
+  void ReleaseHeld();
   // Lets go of what is held and holds nothing from now on.
   void Close();
 

@@ -27,6 +27,7 @@ constexpr double LONGEST_LOCK_SECONDS = 30;
 constexpr double DAY_SECONDS = 24 * 60 * 60;
 constexpr double LONGEST_DELAY_SECONDS = 12;
 constexpr double SECONDS_BETWEEN_COMPARISONS = 90;
+constexpr double SECONDS_FROM_FEE_TO_GAME = 30;
 constexpr float SETTLING_SECONDS = 20;
 
 constexpr char SCORE[] = "api/v1/score/create";
@@ -57,6 +58,7 @@ double NumberIn(QString text) { return text.remove('$').remove(',').toDouble(); 
 
 Monkey::Monkey(std::uint64_t seed) : robot_(seed), random_(seed) {
   robot_.beforeStart = [this] {
+    BeginRun();
     Misbehave();
     Watch();
   };
@@ -70,10 +72,7 @@ QString Monkey::Roam(double minutes) {
   while (seconds_ < minutes * 60) {
     Act();
     Wait(random_.Float(0.02f, 0.9f));
-    if (releaseAt_ >= 0 && seconds_ >= releaseAt_) {
-      robot_.Server().Release();
-      releaseAt_ = -1;
-    }
+    if (releaseAt_ >= 0 && seconds_ >= releaseAt_) LetGo();
     if (seconds_ >= nextComparison_) {
       CompareBalances();
       nextComparison_ = seconds_ + SECONDS_BETWEEN_COMPARISONS;
@@ -83,9 +82,11 @@ QString Monkey::Roam(double minutes) {
       return finding + "\nOn the screen: " + robot_.AllTexts().join(" | ");
     }
   }
-  robot_.Server().Release();
+  // What the last moments sent counts as much as the rest.
+  LetGo();
+  ReadTraffic();
   robot_.Stop();
-  return robot_.TakeFaults().join('\n');
+  return (robot_.TakeFaults() + findings_).join('\n');
 }
 
 void Monkey::Act() {
@@ -159,9 +160,7 @@ void Monkey::TurnCarousel() {
 // stale time stamp that the server meets afterwards is the app's own.
 void Monkey::GoAwayForADay() {
   robot_.Server().ClearFaults();
-  robot_.Server().Release();
-  releaseAt_ = -1;
-  engine::http::Settle([this] { return robot_.Server().HeldCount(); });
+  LetGo();
   robot_.Server().SetRandomFaults(FAULT_SHARE);
   robot_.Minimise(DAY_SECONDS);
 }
@@ -215,20 +214,39 @@ void Monkey::Misbehave() {
 void Monkey::Watch() {
   QObject* run = engine::App();
   PlatformGameSessionHandler::OnGameOpen.Listen(run, [this] { OpenSession(); });
+  PlatformGameSessionHandler::OnGameRefused.Listen(run, [this] { RefuseGame(); });
   const auto end = [this](int) {
-    if (++session_.ends > 1) finding_ = "A game ended twice.";
+    if (++session_.ends > 1) Find("A game ended twice.");
   };
   PlatformGameSessionHandler::OnGameEnd.Listen(run, end);
   PlatformGameSessionHandler::OnGameClosedSettingsExit.Listen(run, end);
 }
 
+// The restart has let go of what the server held, and its answers came before the last run ended. An entry paid in it
+// and cut off by the restart is lost with the run, as it would be on a phone, and is not counted against the next. A
+// delay that has caught nothing yet goes on to the next run's first requests.
+void Monkey::BeginRun() {
+  ReadTraffic();
+  session_ = {};
+  unopenedFee_.reset();
+}
+
 void Monkey::OpenSession() {
   // The fee of this entry came before the game opened.
   ReadTraffic();
+  unopenedFee_.reset();
   const auto& tournament = platform::CreatedGameOptions::Current().createdTournament;
-  session_ = {.board = tournament ? tournament->tournamentKey.toStdString() : std::string()};
+  const auto requests = robot_.Server().Requests();
+  session_ = {.board = tournament ? tournament->tournamentKey.toStdString() : std::string(),
+              .firstRequest = requests.empty() ? 0 : requests.back().number + 1};
   gameOpenedAt_ = seconds_;
   reached_ << "a game opened";
+}
+
+void Monkey::RefuseGame() {
+  ReadTraffic();
+  if (unopenedFee_) Find("A fee was taken, and its game was refused: " + unopenedFee_->route);
+  unopenedFee_.reset();
 }
 
 void Monkey::ReadTraffic() {
@@ -243,31 +261,41 @@ void Monkey::ReadTraffic() {
     // Other boards, the jackpot's, take scores of their own.
     const auto board = request.fields.find("tournament_name");
     const bool isScore = request.method == "POST" && request.path == SCORE && board != request.fields.end() &&
-                         !session_.board.empty() && board->second == session_.board;
+                         !session_.board.empty() && board->second == session_.board &&
+                         request.number >= session_.firstRequest;
     if (isScore) reached_ << "a score sent";
     if (isFee) reached_ << "a fee taken";
-    if (isScore && ++session_.scores > 1) finding_ = "A score was sent twice.";
-    if (isFee && ++session_.fees > 1) finding_ = "A fee was taken twice for one entry.";
+    if (isScore && ++session_.scores > 1) Find("A score was sent twice.");
+    if (!isFee) continue;
+    const QString route = QString::fromStdString(request.method + ' ' + request.path);
+    if (unopenedFee_)
+      Find(engine::Format("A fee was taken twice for one entry: {0}, then {1}.", unopenedFee_->route, route));
+    unopenedFee_ = Fee{.route = route, .since = seconds_};
   }
 }
 
 void Monkey::CheckSent(const server::LoggedRequest& request) {
   const QString route = QString::fromStdString(request.method + ' ' + request.path);
   const auto id = request.headers.find("request_id");
-  if (id != request.headers.end() && !sentIds_.insert(id->second).second)
-    finding_ = "A request was sent twice: " + route;
-  if (request.code == BAD_AMOUNT) finding_ = "The server refused an amount that the app asked for: " + route;
+  if (id != request.headers.end() && !sentIds_.insert(id->second).second) Find("A request was sent twice: " + route);
+  if (request.code == BAD_AMOUNT) Find("The server refused an amount that the app asked for: " + route);
   if (request.code == BAD_SIGNING) {
     const auto stamp = request.headers.find("time_stamp");
-    finding_ = engine::Format("The server refused the signing of {0}, stamped {1}, at {2}.", route,
-                              stamp == request.headers.end() ? "nothing" : QString::fromStdString(stamp->second),
-                              engine::UniversalText(engine::clock::UtcNow()));
+    Find(engine::Format("The server refused the signing of {0}, stamped {1}, at {2}.", route,
+                        stamp == request.headers.end() ? "nothing" : QString::fromStdString(stamp->second),
+                        engine::UniversalText(engine::clock::UtcNow())));
   }
 }
 
-bool Monkey::Settle() {
+// Through a settling wait, as at every frame, so that what is let go is answered in the same order in every run.
+void Monkey::LetGo() {
   robot_.Server().Release();
   releaseAt_ = -1;
+  engine::http::Settle([this] { return robot_.Server().HeldCount(); });
+}
+
+bool Monkey::Settle() {
+  LetGo();
   for (float waited = 0; waited < SETTLING_SECONDS; waited += 0.5f) {
     const auto requests = robot_.Server().Requests();
     if (std::ranges::none_of(requests, [](const auto& request) { return request.status == 0; })) return true;
@@ -300,18 +328,25 @@ void Monkey::CompareBalances() {
     reached_ << "balances compared";
     if (std::abs(tokens - wallet.zinto.ToDouble()) > 1e-6 || std::abs(money - wallet.soft_dollar.ToDouble()) > 1e-6 ||
         skipAds != wallet.skip_ads) {
-      finding_ = engine::Format(
+      Find(engine::Format(
           "The screen shows {0} tokens, {1} in money and {2} skips, and the server has {3}, {4} and {5}.", tokens,
-          money, skipAds, wallet.zinto.ToDouble(), wallet.soft_dollar.ToDouble(), wallet.skip_ads);
+          money, skipAds, wallet.zinto.ToDouble(), wallet.soft_dollar.ToDouble(), wallet.skip_ads));
     }
   }
   robot_.Server().SetRandomFaults(FAULT_SHARE);
 }
 
+void Monkey::Find(const QString& finding) {
+  if (!findings_.contains(finding)) findings_ << finding;
+}
+
 QString Monkey::Inspect() {
-  if (const QStringList faults = robot_.TakeFaults(); !faults.isEmpty()) return faults.join('\n');
   ReadTraffic();
-  if (!finding_.isEmpty()) return finding_;
+  const bool isPending = robot_.Server().HeldCount() > 0;
+  if (unopenedFee_ && isPending) unopenedFee_->since = seconds_;
+  if (unopenedFee_ && seconds_ - unopenedFee_->since > SECONDS_FROM_FEE_TO_GAME)
+    Find("A fee was taken, and its game never opened: " + unopenedFee_->route);
+  if (const QStringList found = robot_.TakeFaults() + findings_; !found.isEmpty()) return found.join('\n');
 
   if (robot_.IsInGame()) {
     const auto& options = platform::CreatedGameOptions::Current();
@@ -324,7 +359,6 @@ QString Monkey::Inspect() {
   }
 
   const bool isMeantToHold = robot_.Sees("MaintenancePopup") || robot_.Sees("UpdatePrompt");
-  const bool isPending = robot_.Server().HeldCount() > 0;
   // A cover that takes every tap locks as surely as the switch.
   const bool isOpen = engine::input::IsOpen(engine::input::Gate::App) && !robot_.Tappables().empty();
   if (isMeantToHold || isPending || isOpen) lockedSince_ = seconds_;

@@ -2,6 +2,7 @@
 
 #include <QSet>
 #include <QStringList>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -28,8 +29,14 @@ class Monkey {
   struct Session {
     int ends = 0;
     int scores = 0;
-    int fees = 0;
     std::string board;  // of the tournament entered, where its score goes
+    // A score that reached the server before the opening, held on its way, is the last game's.
+    std::size_t firstRequest = 0;
+  };
+  // A fee taken for a game that has not opened yet.
+  struct Fee {
+    QString route;
+    double since = 0;  // when the app last had all it needed to open the game
   };
 
   void Act();
@@ -45,20 +52,27 @@ class Monkey {
   // At every start, before the app begins.
   void Misbehave();
   void Watch();
+  // What the last run sent is read, and nothing of its game carries over.
+  void BeginRun();
   void OpenSession();
+  void RefuseGame();
   void ReadTraffic();
   // A send that the app repeated, or an amount that no rule of the app asks for.
   void CheckSent(const server::LoggedRequest& request);
+  // Lets go of what the server holds, and of a delay that has caught nothing yet, and lets the app have the answers.
+  void LetGo();
   bool Settle();
   void CompareBalances();
+  void Find(const QString& finding);
   QString Inspect();
 
   robot::Robot robot_;
   engine::Random random_;
   QStringList actions_;
   QSet<QString> reached_;
-  QString finding_;
+  QStringList findings_;
   Session session_;
+  std::optional<Fee> unopenedFee_;
   std::unordered_set<std::size_t> read_;  // requests by number
   std::unordered_set<std::string> sentIds_;
   double seconds_ = 0;

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include "engine/io/http.h"
+
 namespace robot {
 
 ServedRig::ServedRig(std::uint64_t seed) : Rig(seed) {
@@ -21,5 +23,15 @@ ServedRig::ServedRig(std::uint64_t seed) : Rig(seed) {
 }
 
 ServedRig::~ServedRig() { Stop(); }
+
+// A request of the next run would otherwise be sent beside one that the server still holds for this one, and the two
+// would be answered in either order. What is let go is answered while this run still stands.
+void ServedRig::Start() {
+  if (IsRunning()) {
+    server_->ReleaseHeld();
+    engine::http::Settle([this] { return HeldRequests(); });
+  }
+  Rig::Start();
+}
 
 }  // namespace robot

@@ -14,6 +14,9 @@ class ServedRig : public Rig {
   ~ServedRig() override;
 
   server::LocalServer& Server() const { return *server_; }
+  // A restart lets go of what the server holds, as the app's connections close with it. A hold that has caught nothing
+  // yet waits for the next run's requests.
+  void Start() override;
 
  protected:
   int HeldRequests() const override { return server_->HeldCount(); }
