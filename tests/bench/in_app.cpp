@@ -265,7 +265,7 @@ class Measurer {
     const QString name = engine::NameOf(game);
     Keep(name);
     robot_.LeaveGameEnd();
-    // A game's memory is given back a few frames after it ends, and the hub is then drawn afresh.
+    // The game's release goes on behind its end screens, and the free pages that they left go back once the hub is in.
     robot_.Wait(PAGE_SECONDS);
     watchesTheEnd_ = false;
     KeepStall("leaving " + name, leaving_);
