@@ -119,14 +119,28 @@ engine::Json BoardPage(int rows) {
   return {{"current_page", 1}, {"total_page", 1}, {"data", data}};
 }
 
+// The longest frame of a stretch, and how much of it was logic.
+struct Longest {
+  double ms = 0;
+  double logicMs = 0;
+
+  void Add(double logic, double drawn) {
+    if (drawn <= ms) return;
+    ms = drawn;
+    logicMs = logic;
+  }
+};
+
 class Measurer {
  public:
   Measurer() {
     robot_.makesInSteps = true;
     robot_.onFrame = [this](double logicMs, double drawnMs) {
       logic_.Add(logicMs);
-      if (drawnMs > drawn_.Worst()) worstFrameLogicMs_ = logicMs;
       drawn_.Add(drawnMs);
+      opening_.Add(logicMs, drawnMs);
+      // The way back begins in the frame that ends the game, which may come before the round's bot has finished.
+      if (watchesTheEnd_ && !robot_.IsInGame()) leaving_.Add(logicMs, drawnMs);
     };
   }
 
@@ -157,16 +171,20 @@ class Measurer {
   }
 
   void Watch(const QString& what, const std::function<void()>& opening) {
-    drawn_.Clear();
+    opening_ = {};
     opening();
     robot_.Wait(PAGE_SECONDS);
-    Note(QString("opening %1: the longest frame %2 ms, %3 ms of it logic")
-             .arg(what)
-             .arg(drawn_.Worst(), 0, 'f', 1)
-             .arg(worstFrameLogicMs_, 0, 'f', 1));
-    if (drawn_.Worst() <= stall_) return;
-    stall_ = drawn_.Worst();
-    figures_.worstStallAt = what;
+    KeepStall("opening " + what, opening_);
+  }
+
+  void KeepStall(const QString& way, const Longest& longest) {
+    Note(QString("%1: the longest frame %2 ms, %3 ms of it logic")
+             .arg(way)
+             .arg(longest.ms, 0, 'f', 1)
+             .arg(longest.logicMs, 0, 'f', 1));
+    if (longest.ms <= stall_) return;
+    stall_ = longest.ms;
+    figures_.worstStallAt = way;
   }
 
   void OpenPages() {
@@ -237,6 +255,8 @@ class Measurer {
     Watch(engine::NameOf(game), [&] { robot_.OpenFreeGame(game); });
     logic_.Clear();
     drawn_.Clear();
+    leaving_ = {};
+    watchesTheEnd_ = isMeasured;
     PlayRound(robot_, game);
     if (!isMeasured) {
       robot_.LeaveGameEnd();
@@ -244,11 +264,11 @@ class Measurer {
     }
     const QString name = engine::NameOf(game);
     Keep(name);
-    drawn_.Clear();
     robot_.LeaveGameEnd();
-    // A game's memory is given back a few frames after it ends, and the hub is then drawn afresh.
+    // The game's release goes on behind its end screens, and the free pages that they left go back once the hub is in.
     robot_.Wait(PAGE_SECONDS);
-    Note(QString("leaving %1: the longest frame %2 ms").arg(name).arg(drawn_.Worst(), 0, 'f', 1));
+    watchesTheEnd_ = false;
+    KeepStall("leaving " + name, leaving_);
     NoteHeap("after " + name);
   }
 
@@ -272,8 +292,10 @@ class Measurer {
 
   Robot robot_{7};
   FrameMeter logic_, drawn_;
+  Longest opening_;
+  Longest leaving_;  // from the frame that ends the game until the hub has settled
+  bool watchesTheEnd_ = false;
   double stall_ = 0;
-  double worstFrameLogicMs_ = 0;  // of the longest drawn frame since the meter was last cleared
   InAppFigures figures_;
 };
 

@@ -8,10 +8,12 @@
 namespace bench {
 
 struct InAppFigures {
-  std::optional<double> worstStallMs;  // the longest drawn frame while opening each page and each game
-  std::optional<double> logicP99Ms;    // in the worst game, undrawn
-  std::optional<double> drawnP95Ms;    // in the worst game, drawn
-  QString worstStallAt, worstLogicGame, worstDrawnGame;
+  // The longest drawn frame while opening each page and each game, and from each game's end back to the hub.
+  std::optional<double> worstStallMs;
+  std::optional<double> logicP99Ms;  // in the worst game, undrawn
+  std::optional<double> drawnP95Ms;  // in the worst game, drawn
+  QString worstStallAt;              // which way: "opening X" or "leaving X"
+  QString worstLogicGame, worstDrawnGame;
   std::optional<double> longListRatio;
   std::optional<double> hubRssMb, peakRssMb, growthMb;
   std::optional<double> backAtHubMb;  // at the hub after one round of each game, over hubRssMb

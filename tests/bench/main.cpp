@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
   Print("back_at_hub_mb", figures.backAtHubMb);
   Print("peak_rss_mb", figures.peakRssMb);
   Print("growth_mb", figures.growthMb);
-  std::fprintf(stderr, "bench: the worst stall opens %s, the worst logic is in %s, the worst drawn frames in %s\n",
+  std::fprintf(stderr, "bench: the worst stall is %s, the worst logic is in %s, the worst drawn frames in %s\n",
                qUtf8Printable(figures.worstStallAt), qUtf8Printable(figures.worstLogicGame),
                qUtf8Printable(figures.worstDrawnGame));
   return EXIT_SUCCESS;

@@ -20,10 +20,12 @@ namespace {
 
 constexpr float READY_PROGRESS = 0.9f;
 
+// A scene's release, one part at the end of each frame from the scene's destruction on, so that no frame does it all.
+enum class ReleasePart { Scene, Garbage, CompiledQml, Graphics, FreePages, None };
+
 struct Templates {
   QHash<QString, QPointer<QQmlComponent>> byName;  // owned by the QML engine, which they must not outlive
-  // Frames until the next release; the deferred deletes of QML's own items run at the start of a frame.
-  int framesToRelease = 0;
+  ReleasePart release = ReleasePart::None;         // the part that the end of this frame gives back
   int framesToTrim = 0;
 };
 
@@ -101,7 +103,7 @@ void ReleaseScene(const QString& templateName) {
     if (known.value()) known.value()->deleteLater();
     return true;
   });
-  templates.framesToRelease = 2;
+  templates.release = ReleasePart::Scene;
 }
 
 void ReleaseFreeMemory(int frames) { PerRun<Templates>().framesToTrim = std::max(frames, 1); }
@@ -109,13 +111,27 @@ void ReleaseFreeMemory(int frames) { PerRun<Templates>().framesToTrim = std::max
 void detail::ReleaseWhenDue() {
   Templates& templates = PerRun<Templates>();
   if (IsDue(templates.framesToTrim)) malloc_trim(0);
-  if (!IsDue(templates.framesToRelease)) return;
   QQmlEngine& qml = Runtime::Current().Qml();
-  qml.collectGarbage();
-  qml.trimComponentCache();
-  Stage::Current().ReleaseGraphics();
-  QPixmapCache::clear();
-  malloc_trim(0);
+  switch (templates.release) {
+    case ReleasePart::Scene:  // destroyed in this frame
+    case ReleasePart::None:
+      break;
+    case ReleasePart::Garbage:  // QML's deferred deletes of the scene's items ran at the start of this frame
+      qml.collectGarbage();
+      break;
+    case ReleasePart::CompiledQml:
+      qml.trimComponentCache();
+      break;
+    case ReleasePart::Graphics:
+      Stage::Current().ReleaseGraphics();
+      QPixmapCache::clear();
+      break;
+    case ReleasePart::FreePages:
+      malloc_trim(0);
+      break;
+  }
+  if (templates.release != ReleasePart::None)
+    templates.release = static_cast<ReleasePart>(static_cast<int>(templates.release) + 1);
 }
 
 class SceneLoad::Incubator : public QQmlIncubator {

@@ -43,10 +43,11 @@ T* Instantiate(const QString& name, Layer layer, const QVariantMap& properties =
 // At the end of the frame, so an object may end itself and go on to its last statement. Null and repeats are fine.
 void Destroy(QObject* object);
 
-// For a large scene that has been destroyed, such as a game: forgets its compiled template and the others of its
-// module, so that the next one is made as the first was, and a frame later, once all of it has gone, gives back what
-// it alone held: compiled QML that nothing uses, the script heap's garbage, pictures and drawing caches that no item
-// shows, and the allocator's free pages. What other scenes use stays loaded.
+// For a large scene that is destroyed in this frame, such as a game: forgets its compiled template and the others of
+// its module, so that the next one is made as the first was, and once all of it has gone gives back what it alone
+// held, one part a frame behind whatever follows it: the script heap's garbage, compiled QML that nothing uses, what
+// past drawing left (Stage::ReleaseGraphics), and the allocator's free pages. What is shown stays drawn as it was,
+// and what other scenes use stays loaded.
 void ReleaseScene(const QString& templateName);
 // For screens that have gone from under a scene that stays in view, such as start-up's from under the hub: once they
 // have been destroyed, `frames` later, gives back the allocator's free pages, and nothing else. The shown scene uses

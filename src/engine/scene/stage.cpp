@@ -85,13 +85,14 @@ void Stage::DrawIfChanged() {
 }
 
 void Stage::ReleaseGraphics() {
-  releaseResources();
-  if (!control_ || !isSceneGraphInitialized()) return;
-  // The render control keeps its graphics layer across invalidate(), and with it the upload copies and programs of
-  // the busiest frames, which a render loop gives back in releaseResources().
-  QRhi* rhi = GraphicsLayer(this);
-  control_->invalidate();
-  if (rhi) rhi->releaseCachedResources();
+  // Without a render loop this gives back only the pictures that no item shows; a render loop would also drop every
+  // compiled pipeline, which the next frame would then make again for all that it draws.
+  if (control_) releaseResources();
+  if (!isSceneGraphInitialized()) return;
+  // The window's own clean-up slot, which lets the 2D renderer go and keeps the nodes: a new one is made at the next
+  // frame over the same textures, glyphs and pipelines.
+  QMetaObject::invokeMethod(this, "cleanupSceneGraph", Qt::DirectConnection);
+  if (QRhi* rhi = GraphicsLayer(this)) rhi->releaseCachedResources();
 }
 
 bool Stage::event(QEvent* event) {

@@ -59,8 +59,8 @@ void DestroyGamePrefabAction() {
   Sessions().session.reset();
   if (BasePlatformGame* game = std::exchange(Sessions().game, nullptr)) {
     engine::Destroy(game);
-    // What the game brought goes with it: a phone kills a background app that holds on to it. It is not done on the
-    // way back to the hub, where drawing everything afresh would hold up the hub's first frame.
+    // What the game brought goes with it, a part a frame behind the end screens: a phone kills a background app that
+    // holds on to it. None of it is left to the way back to the hub, whose first frames it would share.
     if (const Game* descriptor = Options().createdGame) engine::ReleaseScene(descriptor->gameTemplate);
   }
   ArrangeGameScreenSleeping(nullptr, true);
@@ -234,8 +234,8 @@ void PlatformGameSessionHandler::OnGameRestartAction(GameType gameType) {
 void PlatformGameSessionHandler::OnGameEndedEndCanvasReturnAction(bool isOpenTournamentsPage) {
   DestroyGamePrefabAction();
   if (Sessions().screens) Sessions().screens->OnGameClosed(isOpenTournamentsPage);
-  // The game's release came before its end screens, whose drawing and answers leave free pages of their own; once the
-  // hub's page has come in, those go back too, and nothing is drawn afresh.
+  // The game's release went on behind its end screens, whose drawing and answers leave free pages of their own; once
+  // the hub has been drawn and its page has come in, those go back too, and nothing is drawn afresh.
   engine::ReleaseFreeMemory(WAY_BACK_FRAMES);
 }
 
