@@ -29,7 +29,7 @@ void Camera::Prepare(QQuickWindow& window) {
     window.setGraphicsDevice(QQuickGraphicsDevice::fromOpenGLContext(&context_));
   }
   context_.makeCurrent(&surface_);
-  // Again after the window has let its drawing go.
+  // At the first drawing of each window.
   if (!window.isSceneGraphInitialized()) control_.initialize();
   if (size_ == window.size()) return;
 

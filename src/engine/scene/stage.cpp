@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/input/input.h"
 
 namespace engine {
@@ -86,12 +87,14 @@ void Stage::DrawIfChanged() {
 
 void Stage::ReleaseGraphics() {
   // Without a render loop this gives back only the pictures that no item shows; a render loop would also drop every
-  // compiled pipeline, which the next frame would then make again for all that it draws.
+  // compiled pipeline, which the next frame would then make again for all that it draws. Its own picture store lets
+  // unshown pictures go in time.
   if (control_) releaseResources();
   if (!isSceneGraphInitialized()) return;
   // The window's own clean-up slot, which lets the 2D renderer go and keeps the nodes: a new one is made at the next
   // frame over the same textures, glyphs and pipelines.
-  QMetaObject::invokeMethod(this, "cleanupSceneGraph", Qt::DirectConnection);
+  if (!QMetaObject::invokeMethod(this, "cleanupSceneGraph", Qt::DirectConnection))
+    log::Fault("The window cannot let its 2D renderer go.");
   if (QRhi* rhi = GraphicsLayer(this)) rhi->releaseCachedResources();
 }
 

@@ -32,8 +32,9 @@ class Stage : public QQuickWindow {
   // Draws if anything has changed. Nothing else draws, which holds the window to the app's frame rate.
   void DrawIfChanged();
   // Gives back what past drawing left: the 2D renderer's batches, each of which keeps a vertex buffer as large as the
-  // most it ever held, the graphics layer's upload copies and the pictures that nothing shows. What is drawn keeps
-  // its nodes, textures, glyphs and compiled pipelines, so the next frame draws it as before and compiles nothing.
+  // most it ever held, the graphics layer's upload copies and, drawn by a render control, the pictures that nothing
+  // shows. What is drawn keeps its nodes, textures, glyphs and compiled pipelines, so the next frame draws it as before
+  // and compiles nothing.
   void ReleaseGraphics();
 
  Q_SIGNALS:
