@@ -3,7 +3,6 @@
 #include <QSGTextureProvider>
 
 #include "engine/scene/stage.h"
-#include "tests/robot/camera.h"
 #include "tests/robot/rig.h"
 
 namespace engine {
@@ -13,7 +12,6 @@ namespace {
 TEST(Drawing, ReleasingGraphicsKeepsWhatIsShown) {
   robot::Rig rig;
   rig.Start();
-  if (!robot::Camera::HasDisplay()) GTEST_SKIP() << "Drawing needs a display.";
   QQuickItem* root = rig.Show(R"(
     Rectangle {
       anchors.fill: parent
@@ -25,6 +23,7 @@ TEST(Drawing, ReleasingGraphicsKeepsWhatIsShown) {
       }
     })");
   const QImage before = rig.Draw();
+  ASSERT_FALSE(before.isNull()) << "Drawing needs a display.";
   auto* slab = root->findChild<QQuickItem*>("slab");
   const QSGTexture* picture = slab->textureProvider()->texture();
 
