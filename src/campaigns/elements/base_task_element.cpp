@@ -6,6 +6,7 @@
 #include "backend/sign_in/backend_manager.h"
 #include "campaigns/cashback/cashback_page_analytics_helper.h"
 #include "campaigns/task_page/campaign_task_manager.h"
+#include "engine/core/amount.h"
 #include "engine/core/device.h"
 #include "engine/scene/items.h"
 #include "engine/text/terms.h"
@@ -106,7 +107,7 @@ void BaseTaskElement::PlayRewardEffect(float amount) {
       .rewardEffectType = overlays::RewardEffectType::SoftDollar,
       .particleSpawnPosition = engine::CanvasCentre(this),
       .rewardAmount = amount,
-      .currentBalance = BackendManager::UserSoftDollarBalance() - amount,
+      .currentBalance = (engine::Amount(BackendManager::UserSoftDollarBalance()) - amount).ToFloat(),
   });
 }
 

@@ -8,6 +8,7 @@
 #include "backend/sign_in/backend_manager.h"
 #include "campaigns/cashback/category_data.h"
 #include "campaigns/nudges/campaign_popups.h"
+#include "engine/core/amount.h"
 #include "engine/core/device.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
@@ -112,7 +113,7 @@ engine::Task<> TaskClaimableController::ClaimTask() {
   overlays::RewardEffectManager::Play({
       .rewardEffectType = overlays::RewardEffectType::MicroTaskReward,
       .rewardAmount = PURCHASE_REWARD,
-      .currentBalance = backend::BackendManager::UserSoftDollarBalance() - PURCHASE_REWARD,
+      .currentBalance = (engine::Amount(backend::BackendManager::UserSoftDollarBalance()) - PURCHASE_REWARD).ToFloat(),
   });
 }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/amount.h"
 #include "engine/core/device.h"
 #include "engine/text/date_text.h"
 #include "engine/text/number_text.h"
@@ -31,6 +32,30 @@ TEST(Texts, Numbers) {
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, QString(expected));
   EXPECT_EQ(RoundToInt(2.5), 2);
   EXPECT_EQ(RoundToInt(1e30), std::numeric_limits<int>::max());
+}
+
+// Read in the default form, as the effects and the end screens show a balance.
+TEST(Texts, AmountsAreWorkedOutInTheBackendsPrecision) {
+  Amount six;
+  for (int pickup = 0; pickup < 6; ++pickup) six += 0.01f;
+  const std::pair<Amount, const char*> cases[] = {
+      {Amount(0.51f) - 0.5f, "0.01"},
+      {six, "0.06"},
+      {Amount(0.01f) * 10, "0.1"},
+      {Amount(0.0125f) * 3, "0.0375"},
+      {Amount(0.5f) - 0.51f, "-0.01"},
+      {Amount(1234567.9f) + 0.1f, "1234568"},
+      {Amount(0.123456789f), "0.1234568"},
+      {Amount(0.000000005f), "1E-08"},  // the backend's last place, rounded up from its half
+      {Amount(0.000000004f) + 0.f, "0"},
+      {Amount(0.00000001f) * 0.5f, "1E-08"},
+      {Amount(-0.00000001f) * 0.5f, "-1E-08"},
+      {Amount(std::numeric_limits<float>::max()) + 1.f, "9.2E+10"},
+      {Amount(-std::numeric_limits<float>::infinity()), "-9.2E+10"},
+      {Amount(std::numeric_limits<float>::quiet_NaN()) + 1.f, "1"},
+  };
+  for (const auto& [amount, expected] : cases) EXPECT_EQ(NumberText(amount.ToFloat()), QString(expected));
+  EXPECT_LT(Amount(0.5f), Amount(0.51f));
 }
 
 TEST(Texts, ShownNumbersTakeTheDevicesSeparatorAndStoredOnesThePoint) {

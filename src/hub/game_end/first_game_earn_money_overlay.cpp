@@ -4,6 +4,7 @@
 #include "backend/api/api_settings.h"
 #include "backend/api/zinto_client_api.h"
 #include "backend/sign_in/backend_manager.h"
+#include "engine/core/amount.h"
 #include "engine/core/log.h"
 #include "engine/io/json.h"
 #include "engine/scene/items.h"
@@ -39,7 +40,7 @@ void OnCloseAnimationSlideCompleted(const WelcomePrizeModel& prize, QPointF from
       {.rewardEffectType = isSoftDollar ? RewardEffectType::SoftDollar : RewardEffectType::JackpotZintoReward,
        .particleSpawnPosition = from,
        .rewardAmount = prize.PrizeAmount,
-       .currentBalance = balance - prize.PrizeAmount});
+       .currentBalance = (engine::Amount(balance) - prize.PrizeAmount).ToFloat()});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "hub/game_end/free_game_end_soft_dollar_container.h"
 
 #include "backend/sign_in/backend_manager.h"
+#include "engine/core/amount.h"
 #include "engine/scene/items.h"
 #include "engine/text/number_text.h"
 #include "engine/tween/tweens.h"
@@ -57,8 +58,9 @@ engine::Tween FreeGameEndSoftDollarContainer::JumpOntoText(QQuickItem* factor, q
 }
 
 engine::Routine FreeGameEndSoftDollarContainer::MultiplySoftDollarTextWithAnimation(float multiplier) {
-  co_await CountTo(gameEarnedSoftDollarAmount_ * multiplier);
-  gameEarnedSoftDollarAmount_ *= multiplier;
+  const float product = (engine::Amount(gameEarnedSoftDollarAmount_) * multiplier).ToFloat();
+  co_await CountTo(product);
+  gameEarnedSoftDollarAmount_ = product;
 }
 
 engine::Routine FreeGameEndSoftDollarContainer::AnimateMultiplierTextIfAvailable() {
@@ -66,7 +68,7 @@ engine::Routine FreeGameEndSoftDollarContainer::AnimateMultiplierTextIfAvailable
   PutBack(effectMultiplierText);
   co_await JumpOntoText(effectMultiplierText, 400);
   tween::Fade(effectMultiplierText, 0, 0.1f);
-  co_await CountTo(gameEarnedSoftDollarAmount_ * static_cast<float>(*multiplierQuantity));
+  co_await CountTo((engine::Amount(gameEarnedSoftDollarAmount_) * static_cast<float>(*multiplierQuantity)).ToFloat());
 }
 
 engine::Routine FreeGameEndSoftDollarContainer::CountTo(float target) {

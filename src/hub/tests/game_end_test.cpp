@@ -30,7 +30,70 @@ class GameEnd : public HubJourney {
     robot.Wait(4);
     return ConditionalRewardManager::TotalRawRewardAmount();
   }
+
+  // The balance that a reward flies to, as the reward sets off and once it has arrived.
+  std::pair<QString, QString> Flight(const QString& effect, const QString& screenshot) {
+    const QString balance = effect + "/Balance";
+    const QString before = robot.TextOf(robot.WaitFor(balance));
+    robot.Wait(0.5f);  // the banner has dropped in
+    robot.Screenshot(screenshot + "-start");
+    robot.WaitUntil("the reward to reach its balance", [&] { return robot.TextOf(balance) != before; });
+    robot.Wait(0.4f);
+    robot.Screenshot(screenshot + "-end");
+    return {before, robot.TextOf(balance)};
+  }
 };
+
+struct Culture {
+  QLocale::Language language;
+  QLocale::Country country;
+  const char* name;
+  const char* cent;
+  const char* balance;  // a cent and the gift
+
+  friend void PrintTo(const Culture& culture, std::ostream* out) { *out << culture.name; }
+};
+
+class WelcomeGift : public GameEnd, public testing::WithParamInterface<Culture> {};
+
+// The balance before the gift is worked out from the wallet that holds it, and must read as the wallet held it.
+TEST_P(WelcomeGift, FliesFromTheBalanceThatTheGameLeft) {
+  const Culture culture = GetParam();
+  robot.beforeStart = [culture] { engine::Device::Current().locale = QLocale(culture.language, culture.country); };
+  StartOnGames();
+  engine::terms::SetLanguage(culture.name);
+  robot.OpenFreeGame(GameName::tullik);
+  robot.Await(ConditionalRewardManager::EarnConditionalReward(GameName::tullik, 0, {}));
+  robot.Wait(4);
+  Finish(1);
+  robot.Tap("WelcomePrize/Collect");
+  const auto [before, after] = Flight("SoftDollarRewardEffect", QString("welcome-flight-") + culture.name);
+  EXPECT_EQ(before, QString(culture.cent));
+  EXPECT_EQ(after, QString(culture.balance));
+  EXPECT_EQ(robot.TextOf("TopBar/Money"), QString("$") + culture.balance);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothCultures, WelcomeGift,
+                         testing::Values(Culture{QLocale::English, QLocale::UnitedStates, "English", "0.01", "0.51"},
+                                         Culture{QLocale::Turkish, QLocale::Turkey, "Turkish", "0,01", "0,51"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameEnd, SixPickupsOfACentMakeSixCents) {
+  StartOnGames();
+  robot.OpenFreeGame(GameName::tullik);
+  robot.WaitForGame();
+  std::pair<QString, QString> lastFlight;
+  for (int pickup = 0; pickup < 6; ++pickup) {
+    robot.Await(ConditionalRewardManager::EarnConditionalReward(GameName::tullik, 0, {}));
+    lastFlight = Flight("ConditionalRewardEffect", "six-cents");
+    robot.Wait(3);
+  }
+  EXPECT_EQ(lastFlight.first, QString("0.05"));
+  EXPECT_EQ(lastFlight.second, QString("0.06"));
+  Finish(1);
+  robot.WaitFor("WelcomePrize/Collect");
+  EXPECT_EQ(robot.TextOf("GameMoney/Amount"), QString("0.06"));
+}
 
 TEST_F(GameEnd, FirstFreeGamePaysScoreLadderWelcomePrizeAndDouble) {
   StartOnGames();

@@ -1,5 +1,6 @@
 #include "hub/tournaments/tournament_texts.h"
 
+#include "engine/core/amount.h"
 #include "engine/text/date_text.h"
 #include "engine/text/number_text.h"
 #include "engine/text/terms.h"
@@ -13,9 +14,9 @@ QString TimeLeftText(double seconds, const QString& dayKey) {
 }
 
 QString PrizeSumText(const backend::Session& session) {
-  float sum = 0;
+  engine::Amount sum;
   for (const auto& row : session.reward.rewardRows) sum += row.SoftDollar;
-  return '$' + engine::NumberText(sum, engine::Culture::Device);
+  return '$' + engine::NumberText(sum.ToFloat(), engine::Culture::Device);
 }
 
 }  // namespace hub

@@ -1,6 +1,7 @@
 #include "overlays/effects/reward_effects.h"
 
 #include "audio/sounds.h"
+#include "engine/core/amount.h"
 #include "engine/scene/items.h"
 #include "engine/text/number_text.h"
 
@@ -26,7 +27,7 @@ QString IconOf(TransactionCurrency currency) {
 
 engine::Task<> IRewardEffect::Play(RewardEffectRequest request) {
   balance = engine::NumberText(request.currentBalance);
-  finalBalance_ = request.currentBalance + request.rewardAmount;
+  finalBalance_ = (engine::Amount(request.currentBalance) + request.rewardAmount).ToFloat();
   Prepare(request);
   engine::BringToFront(this);
   SetActive(true);

@@ -6,6 +6,7 @@
 #include "backend/api/zinto_client_api.h"
 #include "backend/providers/earnings_history_provider.h"
 #include "backend/providers/scratch_card_provider.h"
+#include "engine/core/amount.h"
 #include "engine/core/log.h"
 #include "engine/text/number_text.h"
 #include "foundation/analytics/analytics_manager.h"
@@ -25,8 +26,8 @@ using foundation::AnalyticsUtility;
 constexpr float DEFAULT_DAILY_LIMIT = 5;
 
 struct Earnings {
-  float totalRewardAmount = 0;
-  float totalRawRewardAmount = 0;
+  engine::Amount totalRewardAmount;
+  engine::Amount totalRawRewardAmount;
   float earnQuantity = 0;
   float lastRewardAmount = 0;
   bool isFlushed = false;
@@ -89,12 +90,13 @@ engine::Task<> ConditionalRewardManager::EarnConditionalReward(GameName gameName
 
   const auto& scratch = *user->ScratchCardProvider;
   const auto scratchValue = static_cast<float>(scratch.ActiveScratchValue);
-  const float rawAmount = FindReward(gameName, gameRewardId)->RewardAmount * quantity;
-  const float amount = scratch.IsActiveScratchExist ? rawAmount * scratchValue : rawAmount;
+  const engine::Amount rawAmount = engine::Amount(FindReward(gameName, gameRewardId)->RewardAmount) * quantity;
+  const float amount = (scratch.IsActiveScratchExist ? rawAmount * scratchValue : rawAmount).ToFloat();
 
   Earnings& earnings = Self().earnings;
   rewardEffectRequest.rewardAmount = amount;
-  rewardEffectRequest.currentBalance = user->GameWallet.SoftDollar + earnings.totalRewardAmount;
+  rewardEffectRequest.currentBalance =
+      (engine::Amount(user->GameWallet.SoftDollar) + earnings.totalRewardAmount).ToFloat();
   rewardEffectRequest.customRewardEffectParameters =
       overlays::ConditionalRewardCustomParameters{scratch.IsActiveScratchExist, scratchValue};
   overlays::RewardEffectManager::Play(std::move(rewardEffectRequest));
@@ -113,7 +115,7 @@ engine::Task<> ConditionalRewardManager::FlushEarnedConditionalRewards(int multi
 
   // By the time of the answer the next game may have opened, and scratched a card of its own.
   const GameName gameName = CreatedGameOptions::Current().PlayedGame().value_or(GameName::none);
-  const float amount = earnings.totalRewardAmount;
+  const float amount = earnings.totalRewardAmount.ToFloat();
   const int scratchCount = ScratchCount();
 
   const auto answer = co_await ZintoClientApi::EarnConditionalReward(
@@ -139,8 +141,8 @@ void ConditionalRewardManager::ResetEarnings() {
   ++Self().gameNumber;
 }
 
-float ConditionalRewardManager::TotalRewardAmount() { return Self().earnings.totalRewardAmount; }
-float ConditionalRewardManager::TotalRawRewardAmount() { return Self().earnings.totalRawRewardAmount; }
+float ConditionalRewardManager::TotalRewardAmount() { return Self().earnings.totalRewardAmount.ToFloat(); }
+float ConditionalRewardManager::TotalRawRewardAmount() { return Self().earnings.totalRawRewardAmount.ToFloat(); }
 float ConditionalRewardManager::EarnQuantity() { return Self().earnings.earnQuantity; }
 float ConditionalRewardManager::LastRewardAmount() { return Self().earnings.lastRewardAmount; }
 

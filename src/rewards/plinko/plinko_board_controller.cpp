@@ -1,6 +1,7 @@
 #include "rewards/plinko/plinko_board_controller.h"
 
 #include "audio/sounds.h"
+#include "engine/core/amount.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/io/json.h"
@@ -167,7 +168,7 @@ void PlinkoBoardController::OnBallCompleted(int box) {
   ReportDraw(prize.TransactionCurrency, prize.RewardAmount);
   auto total = std::ranges::find(rewards_, prize.TransactionCurrency, &SingleSessionReward::currency);
   if (total == rewards_.end()) total = rewards_.insert(total, {prize.TransactionCurrency, 0});
-  total->amount += prize.RewardAmount;
+  total->amount = (engine::Amount(total->amount) + prize.RewardAmount).ToFloat();
 
   ballsInPlay = std::max(*ballsInPlay - 1, 0);
   if (*ballsInPlay > 0) return;
@@ -192,7 +193,7 @@ engine::Task<> PlinkoBoardController::ShowRewards() {
         {.rewardEffectType = isZinto ? RewardEffectType::JackpotZintoReward : RewardEffectType::SoftDollar,
          .particleSpawnPosition = engine::CanvasCentre(this),
          .rewardAmount = total.amount,
-         .currentBalance = (isZinto ? Wallet().Zinto : Wallet().SoftDollar) - total.amount});
+         .currentBalance = (engine::Amount(isZinto ? Wallet().Zinto : Wallet().SoftDollar) - total.amount).ToFloat()});
     co_await Seconds(1.5f);
   }
 }

@@ -1,6 +1,7 @@
 #include "rewards/wheel/prize_wheel_canvas.h"
 
 #include "audio/sounds.h"
+#include "engine/core/amount.h"
 #include "engine/scene/items.h"
 #include "engine/text/number_text.h"
 #include "overlays/effects/reward_effect_manager.h"
@@ -25,7 +26,7 @@ engine::Task<> PrizeWheelCanvas::SpinPrizeWheel(std::vector<backend::PrizeWheelE
       {.rewardEffectType = overlays::RewardEffectType::PrizeWheelEndEffect,
        .particleSpawnPosition = engine::CanvasCentre(this),
        .rewardAmount = won.RewardAmount,
-       .currentBalance = Wallet().SoftDollar - won.RewardAmount,
+       .currentBalance = (engine::Amount(Wallet().SoftDollar) - won.RewardAmount).ToFloat(),
        .customRewardEffectParameters = overlays::PrizeWheelCustomParameters{won.TransactionCurrency},
        .onEffectEnd = {this, [shown] { shown.Resolve(); }}});
   co_await shown.Result();
