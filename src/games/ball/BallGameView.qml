@@ -66,7 +66,15 @@ GameManager {
         }
     }
 
-    GameHud { id: hud; score: root.score; time: root.time; urgent: root.isTimePressure; color: "#25c07a" }
+    GameHud {
+        id: hud
+        score: root.score
+        time: root.time
+        urgent: root.isTimePressure
+        color: "#25c07a"
+        // Locked for whole seconds, before each shot: unlike a pause locked for a moment, it shows it.
+        pauseButton.greysOut: true
+    }
 
     BallBoosterManagerView { id: boosters }
     ConditionalRewardController { id: money }

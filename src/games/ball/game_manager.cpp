@@ -107,10 +107,8 @@ void GameManager::EnableTouchController(bool isEnabled) {
   if (touch_) touch_->Enable(isEnabled);
 }
 
-void GameManager::EnableSettings(bool isEnabled) {
-  settingsButton->setEnabled(isEnabled);
-  settingsButton->SetInteractable(isEnabled);
-}
+// Locked, not disabled: a disabled item lets its tap through to the pitch.
+void GameManager::EnableSettings(bool isEnabled) { settingsButton->SetInteractable(isEnabled); }
 
 void GameManager::EnableBoosters(bool isEnabled) {
   if (!boosterManager) return;

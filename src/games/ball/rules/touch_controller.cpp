@@ -36,8 +36,9 @@ void TouchController::Enable(bool isEnabled) {
   ResetTouchController();
 }
 
+// A touch that began on a button, locked or not, is the button's: it neither shoots nor lifts a flipper.
 void TouchController::Take(const engine::input::Touch& touch) {
-  if (isEnabled_) touches_.push_back(touch);
+  if (isEnabled_ && !touch.isOverControl) touches_.push_back(touch);
 }
 
 void TouchController::Update() {

@@ -228,8 +228,13 @@ TEST_F(BallJourney, EachBoosterTakesItsFeeAndDoesItsWork) {
   const auto bursts = robot.FindAll("BigLightning");
   ASSERT_EQ(bursts.size(), 1u);
   EXPECT_TRUE(bursts.front()->property("isPlaying").toBool());
-  robot.Wait(1.5f);
-  for (const Portal* portal : Table().Portals()) EXPECT_TRUE(portal->IsActive());
+  // All come back at once; an extra ball may go down a lower portal again soon after, which closes it.
+  bool areAllBack = false;
+  for (int frame = 0; frame < 90; ++frame) {
+    robot.Step();
+    areAllBack = areAllBack || std::ranges::all_of(Table().Portals(), &Portal::IsActive);
+  }
+  EXPECT_TRUE(areAllBack);
   robot.Wait(1);
   EXPECT_LT(Tokens(), tokens);
   EXPECT_EQ(pools.ShieldBoosterSpawnPool().PooledCount(), 1);
@@ -277,6 +282,47 @@ TEST_F(BallJourney, APauseHoldsTheBallAndAReviveAddsTimeOnce) {
   EXPECT_EQ(robot.Events().Count(END_EVENT), 1);
   robot.LeaveGameEnd();
   EXPECT_EQ(engine::clock::FixedStep(), step);
+}
+
+// The pause button is locked until the first shot and again from each goal to the next shot. Locked, its tap goes to
+// nothing: not to the pause, nor to the waiting ball behind it.
+TEST_F(BallJourney, ALockedPauseButtonShootsNothingAndOpensNothing) {
+  Open();
+  Ball& ball = Table().MainBall();
+  const auto tapTheLockedPause = [&] {
+    ASSERT_FALSE(robot.CanTap("Ball/Hud/Pause"));
+    robot.TapAt(robot.CentreOf("Ball/Hud/Pause"));
+    robot.Wait(1);
+    EXPECT_EQ(ball.state, BallState::Waiting);
+    EXPECT_FALSE(robot.Sees("PausePanel"));
+  };
+  tapTheLockedPause();
+  EXPECT_EQ(Table().shootCount, 0);
+  EXPECT_EQ(Table().state, GameState::Ready);
+  EXPECT_TRUE(robot.Sees("StartCircle"));
+  robot.Screenshot("ball-pause-locked");
+
+  bot.Shoot();
+  robot.Screenshot("ball-pause-unlocked");
+  // Unlocked, its press lifts no flipper either.
+  robot.Press(robot.CentreOf("Ball/Hud/Pause"));
+  robot.Step();
+  EXPECT_FALSE(*bot.Scene()->leftPressed);
+  robot.Release();
+  robot.WaitFor("PausePanel");
+  EXPECT_EQ(Table().state, GameState::Paused);
+  robot.Tap("PausePanel/Continue");
+  robot.WaitUntilGone("PausePanel");
+
+  Table().OnGoalAction.Raise(EdgeType::EnemyGoal, &ball);
+  robot.WaitUntil("the ball home again", [&] { return bot.IsAiming(); });
+  tapTheLockedPause();
+  EXPECT_EQ(Table().shootCount, 1);
+  bot.Shoot();
+  robot.Tap("Ball/Hud/Pause");
+  robot.Tap("PausePanel/Exit");
+  robot.Wait(5);
+  EXPECT_EQ(robot.Events().Count(END_EVENT), 1);
 }
 
 // Time that runs out while the pause panel is open brings the offer up over it; the ball waits for both.
