@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <array>
 #include <map>
 
@@ -152,6 +153,29 @@ class Used : public testing::Test {
 
   QString Database() const { return folder.filePath("backend.sqlite"); }
 
+  std::pair<std::string, server::Balances> Account() const {
+    server::LocalServer backend(server::Options{.database = Database().toStdString(), .port = 0});
+    return {backend.UserId(), backend.Wallet()};
+  }
+
+  // What it wrote to the log until the condition held, or for two minutes, and then as it was told to end.
+  template <class Condition>
+  QString Said(Condition condition) const {
+    Program program({"--data-dir", folder.path()});
+    QString said;
+    const bool held = program.WaitUntil([&] { return condition(said += program.readAllStandardError()); });
+    program.terminate();
+    EXPECT_TRUE(program.waitForFinished(60'000));
+    said += program.readAllStandardError();
+    EXPECT_TRUE(held) << said.toStdString();
+    return said;
+  }
+
+  QString StartToTheHub() const {
+    const int sessions = Sessions();
+    return Said([&](const QString&) { return Sessions() > sessions; });
+  }
+
   engine::Json Preferences() const {
     QFile file(folder.filePath("preferences.json"));
     const auto kept = file.open(QIODevice::ReadOnly) ? engine::ParseJson(file.readAll()) : std::nullopt;
@@ -226,11 +250,7 @@ TEST_F(Used, AStartRightAfterTheLastWasToldToEndWaitsForTheFolder) {
 }
 
 TEST_F(Used, KillingTheProgramAtAnyMomentLosesNothingItHadConfirmed) {
-  const auto account = [&] {
-    server::LocalServer backend(server::Options{.database = Database().toStdString(), .port = 0});
-    return std::pair(backend.UserId(), backend.Wallet());
-  };
-  const auto before = account();
+  const auto before = Account();
   engine::Json then = Preferences();
   ASSERT_GE(Sessions(), 1);
 
@@ -246,7 +266,7 @@ TEST_F(Used, KillingTheProgramAtAnyMomentLosesNothingItHadConfirmed) {
     const engine::Json now = Preferences();
     for (const auto& [key, value] : then.items()) EXPECT_TRUE(now.contains(key)) << key << " after " << moment << " ms";
     EXPECT_GE(now.value("EnteredSessionCount", 0), then.value("EnteredSessionCount", 0)) << moment << " ms";
-    EXPECT_EQ(account(), before) << moment << " ms";
+    EXPECT_EQ(Account(), before) << moment << " ms";
     then = now;
   }
 
@@ -257,7 +277,32 @@ TEST_F(Used, KillingTheProgramAtAnyMomentLosesNothingItHadConfirmed) {
   ASSERT_TRUE(program.waitForFinished(60'000));
   const QString said = program.readAllStandardError();
   EXPECT_FALSE(said.contains("damaged")) << said.toStdString();
-  EXPECT_EQ(account(), before);
+  EXPECT_EQ(Account(), before);
+}
+
+// As soon as the program holds the folder, which it opens first, and at moments of its start after that.
+TEST_F(Used, ASignalToEndWhileTheProgramStartsEndsItAsCleanlyAsALaterOne) {
+  const auto before = Account();
+  const engine::Json then = Preferences();
+  const auto holdsTheFolder = [&](const Program& program) {
+    QFile lock(folder.filePath("lock"));
+    return lock.open(QIODevice::ReadOnly) && lock.readLine().trimmed().toLongLong() == program.processId();
+  };
+  for (const int delay : {0, 20, 50, 150, 300}) {
+    Program program({"--data-dir", folder.path()});
+    for (const QDeadlineTimer patience(60'000); !holdsTheFolder(program) && !patience.hasExpired();) {
+      QThread::usleep(200);
+    }
+    QThread::msleep(delay);
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(60'000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << delay << " ms";
+    EXPECT_EQ(program.exitCode(), 0) << delay << " ms " << program.readAllStandardError().toStdString();
+  }
+  EXPECT_EQ(Account(), before);
+  const engine::Json now = Preferences();
+  for (const auto& [key, value] : then.items()) EXPECT_TRUE(now.contains(key)) << key;
+  EXPECT_THAT(StartToTheHub().toStdString(), testing::Not(testing::HasSubstr("damaged")));
 }
 
 }  // namespace
