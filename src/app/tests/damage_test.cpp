@@ -305,5 +305,19 @@ TEST_F(Used, ASignalToEndWhileTheProgramStartsEndsItAsCleanlyAsALaterOne) {
   EXPECT_THAT(StartToTheHub().toStdString(), testing::Not(testing::HasSubstr("damaged")));
 }
 
+// A copy that a person made beside a file is theirs; a draft that a kill left is the app's, and its removal is said.
+TEST_F(Used, AStartRemovesOnlyTheDraftsThatKillsLeftAndSaysSo) {
+  const QString draft = "preferences.json.zinto-draft-QwErTy";
+  for (const QString& name : {QString("preferences.json.backup"), QString("preferences.json.kLmNoP"), draft}) {
+    ASSERT_TRUE(QFile::copy(folder.filePath("preferences.json"), folder.filePath(name))) << name.toStdString();
+  }
+  const QString said = StartToTheHub();
+  EXPECT_TRUE(QFile::exists(folder.filePath("preferences.json.backup")));
+  EXPECT_TRUE(QFile::exists(folder.filePath("preferences.json.kLmNoP")));
+  EXPECT_FALSE(QFile::exists(folder.filePath(draft)));
+  EXPECT_EQ(said.count("Removed "), 1) << said.toStdString();
+  EXPECT_THAT(said.toStdString(), testing::HasSubstr(("Removed " + draft + ", left by a write").toStdString()));
+}
+
 }  // namespace
 }  // namespace app
