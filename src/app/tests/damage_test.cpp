@@ -149,6 +149,7 @@ class Used : public testing::Test {
     program.waitForFinished(3000);  // for the last writes of the first start
     program.terminate();
     ASSERT_TRUE(program.waitForFinished(60'000));
+    firstSaid = program.readAllStandardError();
   }
 
   QString Database() const { return folder.filePath("backend.sqlite"); }
@@ -190,6 +191,7 @@ class Used : public testing::Test {
   }
 
   QTemporaryDir folder;
+  QString firstSaid;
 };
 
 TEST_F(Used, ADamagedDatabaseIsNamedInOneLineAndKept) {
@@ -317,6 +319,23 @@ TEST_F(Used, AStartRemovesOnlyTheDraftsThatKillsLeftAndSaysSo) {
   EXPECT_FALSE(QFile::exists(folder.filePath(draft)));
   EXPECT_EQ(said.count("Removed "), 1) << said.toStdString();
   EXPECT_THAT(said.toStdString(), testing::HasSubstr(("Removed " + draft + ", left by a write").toStdString()));
+}
+
+// The local backend stands in for a server, which keeps its data: a new database beside a signed-in player is a loss.
+TEST_F(Used, ABackendDatabaseBegunAfreshBesideASignedInPlayerIsSaidInOneWarning) {
+  const char* const warning = "was missing or empty, though a player has signed in here";
+  EXPECT_FALSE(firstSaid.contains(warning)) << "a new player";
+  EXPECT_FALSE(StartToTheHub().contains(warning)) << "the database is there";
+  for (const bool isRemoved : {false, true}) {
+    QFile database(Database());
+    ASSERT_TRUE(isRemoved ? database.remove() : database.resize(0));
+    // The new one knows no token that the app kept, and refuses its first request; without them it takes in a new
+    // player.
+    const int sessions = Sessions();
+    const QString said =
+        Said([&](const QString& log) { return log.contains("The local server refused") || Sessions() > sessions; });
+    EXPECT_EQ(said.count(warning), 1) << isRemoved << said.toStdString();
+  }
 }
 
 }  // namespace
