@@ -40,7 +40,10 @@ struct LocalServer::State {
   explicit State(Options given) : options(std::move(given)) {
     base_url = fmt::format("http://127.0.0.1:{}/", listener.Port());
     AddAllTopics(router);
-    db.Transaction([this] { router.CreateTables(db); });
+    db.Transaction([this] {
+      has_made_database = db.Value("SELECT count(*) FROM sqlite_master").Int() == 0;
+      router.CreateTables(db);
+    });
     listener.Start([this](const Message& message) {
       return traffic.Pass(message, [&](std::optional<Decimal>& amount) { return Answer(message, amount); });
     });
@@ -105,6 +108,7 @@ struct LocalServer::State {
   Random random{seed};
   std::chrono::seconds clock_shift{0};
   std::string base_url;
+  bool has_made_database = false;
 
   // Last, so that its threads have ended before anything they use is destroyed.
   HttpListener listener{options.port};
@@ -115,6 +119,7 @@ LocalServer::~LocalServer() = default;
 
 int LocalServer::Port() const { return state_->listener.Port(); }
 const std::string& LocalServer::BaseUrl() const { return state_->base_url; }
+bool LocalServer::HasMadeItsDatabase() const { return state_->has_made_database; }
 
 std::vector<LoggedRequest> LocalServer::Requests(const std::string& route) const { return state_->traffic.Log(route); }
 void LocalServer::ClearRequests() { state_->traffic.ClearLog(); }

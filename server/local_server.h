@@ -25,8 +25,9 @@ enum class VersionVerdict { Allowed, Offered, Forced };
 // The backend, the maker kit and the public services, on one loopback port. It serves from construction to
 // destruction, on threads of its own.
 //
-// The app needs only the constructor and `BaseUrl`. The rest steers it in tests and may be called from any thread.
-// There, a route is named as in "wallet/", "PUT player/details/" or "oauth/token", and the empty text means all.
+// The app needs only the constructor, `BaseUrl` and `HasMadeItsDatabase`. The rest steers it in tests and may be called
+// from any thread. There, a route is named as in "wallet/", "PUT player/details/" or "oauth/token", and the empty text
+// means all.
 class LocalServer {
  public:
   static constexpr int ALWAYS = std::numeric_limits<int>::max();
@@ -38,6 +39,8 @@ class LocalServer {
   int Port() const;
   // "http://127.0.0.1:5000/"
   const std::string& BaseUrl() const;
+  // Whether it found no database, or an empty one, and began a new one.
+  bool HasMadeItsDatabase() const;
 
   // The latest requests, in order of arrival.
   std::vector<LoggedRequest> Requests(const std::string& route = {}) const;

@@ -47,6 +47,21 @@ TEST_F(Serving, ADamagedDatabaseIsReportedAndLeftAlone) {
   }
 }
 
+TEST_F(Serving, SaysWhetherItFoundItsDatabaseOrMadeIt) {
+  EXPECT_TRUE(server->HasMadeItsDatabase());
+  Restart();
+  EXPECT_FALSE(server->HasMadeItsDatabase());
+  server.reset();
+  QFile file(folder.filePath("server.db"));
+  ASSERT_TRUE(file.resize(0));
+  Restart();
+  EXPECT_TRUE(server->HasMadeItsDatabase()) << "emptied";
+  server.reset();
+  ASSERT_TRUE(file.remove());
+  Restart();
+  EXPECT_TRUE(server->HasMadeItsDatabase()) << "removed";
+}
+
 TEST_F(Serving, ADamagedKeyIsReplacedAndTheNewOneKept) {
   QFile key(folder.filePath("server.pem"));
   ASSERT_TRUE(key.open(QIODevice::WriteOnly));

@@ -43,6 +43,10 @@ void DeleteDeferred() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Defe
 
 }  // namespace
 
+void EndOnSignals() {
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isAskedToEnd = true; });
+}
+
 // Makes everything that Qt animates or builds in the background follow the app's frames.
 class AnimationClock : public QAnimationDriver, public QQmlIncubationController {
  public:
@@ -132,7 +136,6 @@ void Runtime::Show() {
   QObject::connect(pacer_.get(), &QTimer::timeout, [this] { Tick(); });
   QObject::connect(stage_.get(), &QWindow::windowStateChanged, pacer_.get(),
                    [this](Qt::WindowState state) { SetInBackground(state == Qt::WindowMinimized); });
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { isAskedToEnd = true; });
   stage_->show();
   lastTick_ = nextTick_ = SteadySeconds();
   pacer_->start(0);

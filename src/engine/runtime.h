@@ -19,6 +19,10 @@ class Stage;
 
 inline constexpr int FRAME_RATE = 60;
 
+// SIGINT and SIGTERM end the run at its next frame, as closing the window does. The program calls this before it
+// opens anything, so that a signal that comes while it starts ends it as cleanly as a later one.
+void EndOnSignals();
+
 struct RuntimeOptions {
   QString dataFolder;
   Json settings = ShippedSettings();

@@ -9,13 +9,16 @@
 
 #include "app/app.h"
 #include "engine/core/device.h"
+#include "engine/core/log.h"
 #include "engine/core/settings.h"
+#include "foundation/preferences/player_prefs_manager.h"
 
 namespace app {
 namespace {
 
 // A start right after the last one was told to end finds it still closing, for a fraction of a second.
 constexpr int LOCK_PATIENCE_MS = 5000;
+constexpr const char* DATABASE = "/backend.sqlite";
 
 [[noreturn]] void Refuse(const QString& why) { throw std::runtime_error(why.toStdString()); }
 
@@ -72,7 +75,7 @@ std::unique_ptr<QLockFile> ClaimDataFolder(const QString& folder) {
 std::unique_ptr<server::LocalServer> StartLocalBackend(const engine::Json& settings, const QString& dataFolder) {
   if (settings.value("environment", engine::Json()) != "LOCAL") return nullptr;
   return std::make_unique<server::LocalServer>(server::Options{
-      .database = QFile::encodeName(dataFolder + "/backend.sqlite").toStdString(),
+      .database = QFile::encodeName(dataFolder + DATABASE).toStdString(),
       .secrets = server::Secrets::FromSettings(settings),
   });
 }
@@ -92,6 +95,13 @@ StartedApp StartApp(const engine::Json& settings, const QString& dataFolder) {
       .settings = settings,
       .localAddress = started.backend ? QString::fromStdString(started.backend->BaseUrl()).chopped(1) : QString(),
   });
+  // The local backend stands in for a server that keeps its data, so a new one beside a signed-in player is a loss.
+  if (started.backend && started.backend->HasMadeItsDatabase() &&
+      foundation::PlayerPrefsManager::AuthenticationStatus() != foundation::AuthenticationStatus::NotSignedIn) {
+    engine::log::Warning("The local backend's database " + dataFolder + DATABASE +
+                         " was missing or empty, though a player has signed in here: it has begun a new one, and the "
+                         "player starts again with a new record.");
+  }
   Start();
   return started;
 }

@@ -6,6 +6,7 @@
 
 #include "app/program/launch.h"
 #include "engine/io/storage.h"
+#include "engine/runtime.h"
 #include "engine/scene/stage.h"
 
 namespace {
@@ -51,6 +52,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::EndOnSignals();
   try {
     return Run(argc, argv);
   } catch (const std::exception& error) {

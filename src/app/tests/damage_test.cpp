@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <array>
 #include <map>
 
@@ -148,9 +149,33 @@ class Used : public testing::Test {
     program.waitForFinished(3000);  // for the last writes of the first start
     program.terminate();
     ASSERT_TRUE(program.waitForFinished(60'000));
+    firstSaid = program.readAllStandardError();
   }
 
   QString Database() const { return folder.filePath("backend.sqlite"); }
+
+  std::pair<std::string, server::Balances> Account() const {
+    server::LocalServer backend(server::Options{.database = Database().toStdString(), .port = 0});
+    return {backend.UserId(), backend.Wallet()};
+  }
+
+  // What it wrote to the log until the condition held, or for two minutes, and then as it was told to end.
+  template <class Condition>
+  QString Said(Condition condition) const {
+    Program program({"--data-dir", folder.path()});
+    QString said;
+    const bool held = program.WaitUntil([&] { return condition(said += program.readAllStandardError()); });
+    program.terminate();
+    EXPECT_TRUE(program.waitForFinished(60'000));
+    said += program.readAllStandardError();
+    EXPECT_TRUE(held) << said.toStdString();
+    return said;
+  }
+
+  QString StartToTheHub() const {
+    const int sessions = Sessions();
+    return Said([&](const QString&) { return Sessions() > sessions; });
+  }
 
   engine::Json Preferences() const {
     QFile file(folder.filePath("preferences.json"));
@@ -166,6 +191,7 @@ class Used : public testing::Test {
   }
 
   QTemporaryDir folder;
+  QString firstSaid;
 };
 
 TEST_F(Used, ADamagedDatabaseIsNamedInOneLineAndKept) {
@@ -226,11 +252,7 @@ TEST_F(Used, AStartRightAfterTheLastWasToldToEndWaitsForTheFolder) {
 }
 
 TEST_F(Used, KillingTheProgramAtAnyMomentLosesNothingItHadConfirmed) {
-  const auto account = [&] {
-    server::LocalServer backend(server::Options{.database = Database().toStdString(), .port = 0});
-    return std::pair(backend.UserId(), backend.Wallet());
-  };
-  const auto before = account();
+  const auto before = Account();
   engine::Json then = Preferences();
   ASSERT_GE(Sessions(), 1);
 
@@ -246,7 +268,7 @@ TEST_F(Used, KillingTheProgramAtAnyMomentLosesNothingItHadConfirmed) {
     const engine::Json now = Preferences();
     for (const auto& [key, value] : then.items()) EXPECT_TRUE(now.contains(key)) << key << " after " << moment << " ms";
     EXPECT_GE(now.value("EnteredSessionCount", 0), then.value("EnteredSessionCount", 0)) << moment << " ms";
-    EXPECT_EQ(account(), before) << moment << " ms";
+    EXPECT_EQ(Account(), before) << moment << " ms";
     then = now;
   }
 
@@ -257,7 +279,63 @@ TEST_F(Used, KillingTheProgramAtAnyMomentLosesNothingItHadConfirmed) {
   ASSERT_TRUE(program.waitForFinished(60'000));
   const QString said = program.readAllStandardError();
   EXPECT_FALSE(said.contains("damaged")) << said.toStdString();
-  EXPECT_EQ(account(), before);
+  EXPECT_EQ(Account(), before);
+}
+
+// As soon as the program holds the folder, which it opens first, and at moments of its start after that.
+TEST_F(Used, ASignalToEndWhileTheProgramStartsEndsItAsCleanlyAsALaterOne) {
+  const auto before = Account();
+  const engine::Json then = Preferences();
+  const auto holdsTheFolder = [&](const Program& program) {
+    QFile lock(folder.filePath("lock"));
+    return lock.open(QIODevice::ReadOnly) && lock.readLine().trimmed().toLongLong() == program.processId();
+  };
+  for (const int delay : {0, 20, 50, 150, 300}) {
+    Program program({"--data-dir", folder.path()});
+    for (const QDeadlineTimer patience(60'000); !holdsTheFolder(program) && !patience.hasExpired();) {
+      QThread::usleep(200);
+    }
+    QThread::msleep(delay);
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(60'000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << delay << " ms";
+    EXPECT_EQ(program.exitCode(), 0) << delay << " ms " << program.readAllStandardError().toStdString();
+  }
+  EXPECT_EQ(Account(), before);
+  const engine::Json now = Preferences();
+  for (const auto& [key, value] : then.items()) EXPECT_TRUE(now.contains(key)) << key;
+  EXPECT_THAT(StartToTheHub().toStdString(), testing::Not(testing::HasSubstr("damaged")));
+}
+
+// A copy that a person made beside a file is theirs; a draft that a kill left is the app's, and its removal is said.
+TEST_F(Used, AStartRemovesOnlyTheDraftsThatKillsLeftAndSaysSo) {
+  const QString draft = "preferences.json.zinto-draft-QwErTy";
+  for (const QString& name : {QString("preferences.json.backup"), QString("preferences.json.kLmNoP"), draft}) {
+    ASSERT_TRUE(QFile::copy(folder.filePath("preferences.json"), folder.filePath(name))) << name.toStdString();
+  }
+  const QString said = StartToTheHub();
+  EXPECT_TRUE(QFile::exists(folder.filePath("preferences.json.backup")));
+  EXPECT_TRUE(QFile::exists(folder.filePath("preferences.json.kLmNoP")));
+  EXPECT_FALSE(QFile::exists(folder.filePath(draft)));
+  EXPECT_EQ(said.count("Removed "), 1) << said.toStdString();
+  EXPECT_THAT(said.toStdString(), testing::HasSubstr(("Removed " + draft + ", left by a write").toStdString()));
+}
+
+// The local backend stands in for a server, which keeps its data: a new database beside a signed-in player is a loss.
+TEST_F(Used, ABackendDatabaseBegunAfreshBesideASignedInPlayerIsSaidInOneWarning) {
+  const char* const warning = "was missing or empty, though a player has signed in here";
+  EXPECT_FALSE(firstSaid.contains(warning)) << "a new player";
+  EXPECT_FALSE(StartToTheHub().contains(warning)) << "the database is there";
+  for (const bool isRemoved : {false, true}) {
+    QFile database(Database());
+    ASSERT_TRUE(isRemoved ? database.remove() : database.resize(0));
+    // The new one knows no token that the app kept, and refuses its first request; without them it takes in a new
+    // player.
+    const int sessions = Sessions();
+    const QString said =
+        Said([&](const QString& log) { return log.contains("The local server refused") || Sessions() > sessions; });
+    EXPECT_EQ(said.count(warning), 1) << isRemoved << said.toStdString();
+  }
 }
 
 }  // namespace

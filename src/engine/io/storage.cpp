@@ -1,11 +1,15 @@
 #include "engine/io/storage.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
@@ -44,17 +48,24 @@ QString Locate(const QString& path) {
   return {};
 }
 
+bool Replace(const QString& draft, const QString& file, std::error_code& failure) {
+  std::filesystem::rename(QFile::encodeName(draft).toStdString(), QFile::encodeName(file).toStdString(), failure);
+  return !failure;
+}
+
 bool MakeFolder(const QString& folder) {
   if (QFileInfo(folder).isDir()) return true;
   const QString above = QFileInfo(folder).path();
   return above != folder && MakeFolder(above) && QDir().mkdir(folder, OWNER_ONLY | QFile::ExeOwner);
 }
 
-// A file is replaced by linking its new content as "NAME.XXXXXX" (six letters) beside it and renaming that over it,
-// so a kill between the two leaves the link, always next to NAME and readable by its owner alone; a file of the same
-// shape that others may read is not ours.
+// A file is replaced by writing its new content to a draft beside it and renaming that over it, so a kill between the
+// two leaves the draft, next to NAME and readable by its owner alone. The mark is ours, so that no copy that a person
+// or another program made is taken for one.
+constexpr const char* DRAFT_MARK = ".zinto-draft-";
+
 void RemoveInterruptedWrites(const QString& folder) {
-  const QRegularExpression temporary(R"(^(.+)\.[A-Za-z]{6}$)");
+  const QRegularExpression temporary(QString(R"(^(.+)%1[A-Za-z0-9]{6}$)").arg(QRegularExpression::escape(DRAFT_MARK)));
   for (QDirIterator files(folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
        files.hasNext();) {
     const QFileInfo file = files.nextFileInfo();
@@ -63,7 +74,7 @@ void RemoveInterruptedWrites(const QString& folder) {
       continue;
     }
     const QString path = QDir(folder).relativeFilePath(file.filePath());
-    QFile::remove(file.filePath()) ? log::Info("Removed " + path + ", left by a write that was cut short.")
+    QFile::remove(file.filePath()) ? log::Warning("Removed " + path + ", left by a write that was cut short.")
                                    : log::Error("Could not remove " + path + ", left by a write that was cut short.");
   }
 }
@@ -83,10 +94,16 @@ std::optional<QByteArray> Read(const QString& path) {
 bool Write(const QString& path, const QByteArray& bytes) {
   const QString location = Locate(path);
   if (location.isEmpty()) return false;
-  QSaveFile file(location);
-  const bool isWritten = MakeFolder(QFileInfo(location).path()) && file.open(QIODevice::WriteOnly) &&
-                         file.setPermissions(OWNER_ONLY) && file.write(bytes) == bytes.size() && file.commit();
-  if (!isWritten) log::Error(QString("Could not write %1: %2").arg(path, file.errorString()));
+  // Readable by its owner alone from the start, and renamed over the file once it is on the disk.
+  QTemporaryFile draft(location + DRAFT_MARK + "XXXXXX");
+  std::error_code failure;
+  const bool isWritten = MakeFolder(QFileInfo(location).path()) && draft.open() && draft.write(bytes) == bytes.size() &&
+                         draft.flush() && fsync(draft.handle()) == 0 && Replace(draft.fileName(), location, failure);
+  draft.setAutoRemove(!isWritten);
+  if (!isWritten) {
+    const QString why = failure ? QString::fromStdString(failure.message()) : draft.errorString();
+    log::Error(QString("Could not write %1: %2").arg(path, why));
+  }
   return isWritten;
 }
 

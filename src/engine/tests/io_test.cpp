@@ -33,29 +33,46 @@ TEST(Storage, AKillDuringAWriteLeavesTheOldOrTheNewFile) {
     const auto bytes = storage::Read("deep/file");
     ASSERT_TRUE(bytes == versions[0] || bytes == versions[1]);
   }
+  // What a kill left beside it bears the mark that a start looks for.
+  for (const QString& name : storage::List("deep")) {
+    if (name != "file") EXPECT_TRUE(name.startsWith("file.zinto-draft-")) << name.toStdString();
+  }
   EXPECT_FALSE(QFileInfo(rig.DataFolder() + "/deep/file").permissions() & (QFile::ReadGroup | QFile::ReadOther));
   EXPECT_FALSE(storage::Write("../outside", "x"));
 }
 
-// Laid as a kill would leave them: the link of a new version beside each file it was to replace.
+// Laid as a kill would leave them: the draft of a new version beside each file it was to replace. Copies that a
+// person made of the app's files keep their owner-only mode.
 TEST(Storage, AStartRemovesWhatAWriteCutShortLeftAndNothingElse) {
   robot::Rig rig;
-  const QStringList kept{"preferences.json",       "services/ids.json",       "campaigns_logos/Basketo",
-                         "backend.sqlite",         "orphan.json.AbcdEf",      "preferences.json.damaged",
-                         "preferences.json.AbcdE", "preferences.json.Ab3dE6", "campaigns_logos/Basketo.Market"};
-  const QStringList leftovers{"preferences.json.qaZxTb", "services/ids.json.AbxkLm", "campaigns_logos/Basketo.oaZyzA"};
+  const QStringList kept{"preferences.json",
+                         "services/ids.json",
+                         "campaigns_logos/Basketo",
+                         "backend.sqlite",
+                         "preferences.json.backup",
+                         "preferences.json.qaZxTb",
+                         "orphan.json.zinto-draft-AbcdEf",
+                         "preferences.json.damaged",
+                         "preferences.json.zinto-draft-AbcdE",
+                         "preferences.json.zinto-draft-Ab3dE6.old",
+                         "campaigns_logos/Basketo.zinto-draft-Market"};
+  const QStringList leftovers{"preferences.json.zinto-draft-qaZxTb", "services/ids.json.zinto-draft-Abx4Lm",
+                              "campaigns_logos/Basketo.zinto-draft-oaZyzA"};
   for (const QString& path : kept + leftovers) {
     QDir().mkpath(QFileInfo(rig.DataFolder() + '/' + path).path());
     QFile file(rig.DataFolder() + '/' + path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     // Only what the app wrote is readable by its owner alone; the picture's name came from elsewhere.
-    const bool isOurs = !path.endsWith(".Market");
+    const bool isOurs = !path.endsWith(".zinto-draft-Market");
     file.setPermissions(isOurs ? QFile::ReadOwner | QFile::WriteOwner
                                : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
   }
   rig.Start();
   for (const QString& path : kept) EXPECT_TRUE(storage::Exists(path)) << path.toStdString();
-  for (const QString& path : leftovers) EXPECT_FALSE(storage::Exists(path)) << path.toStdString();
+  for (const QString& path : leftovers) {
+    EXPECT_FALSE(storage::Exists(path)) << path.toStdString();
+    EXPECT_TRUE(rig.HasLogged("Removed " + path + ",")) << path.toStdString();
+  }
 }
 
 TEST(Preferences, LastThroughARestartAndStartAfreshWhenDamaged) {
