@@ -57,11 +57,15 @@ void ReplaceWallet(User& user, const std::optional<GameWallet>& wallet) {
 
 engine::Task<ApiAnswer> detail::Send(Call call, User* sender, bool isAnswerSecret) {
   const bool checksToken = call.access == Access::FreshToken;
-  if (checksToken) co_await ZintoClientApi::RefreshTokenIfExpired();
+  if (checksToken) {
+    ZintoClientApi::OnOperationBegun.Raise();
+    co_await ZintoClientApi::RefreshTokenIfExpired();
+  }
 
   // A request refused for its token moved nothing, so after a refresh that replaced the token it goes once more,
   // signed anew.
-  for (bool mayRepeat = checksToken;; mayRepeat = false) {
+  for (int sends = 0;; ++sends) {
+    const bool mayRepeat = checksToken && sends == 0;
     if (call.amount) co_await SessionKeyReady();
     // A sign-in during that wait lends its token and key only to its own account: nobody pays for another.
     if (sender && sender->IsSignedIn()) sender = ZintoClientApi::StaticClient();
@@ -76,6 +80,7 @@ engine::Task<ApiAnswer> detail::Send(Call call, User* sender, bool isAnswerSecre
     ApiAnswer answer = co_await MakeRequest(std::move(*container), ApiSettings::SharedSettings()->ClientSecret);
     const bool isTokenRefused = answer.error && answer.error->StatusCode == TOKEN_REFUSED;
     if (!mayRepeat || !isTokenRefused || !sender || !sender->IsSignedIn() || !co_await RenewRefusedToken(sent)) {
+      if (checksToken) ZintoClientApi::OnOperationEnded.Raise(sends + 1);
       co_return answer;
     }
   }
