@@ -123,6 +123,7 @@ bool LocalServer::HasMadeItsDatabase() const { return state_->has_made_database;
 
 std::vector<LoggedRequest> LocalServer::Requests(const std::string& route) const { return state_->traffic.Log(route); }
 void LocalServer::ClearRequests() { state_->traffic.ClearLog(); }
+std::size_t LocalServer::RequestCount() const { return state_->traffic.Count(); }
 
 void LocalServer::Force(const std::string& route, const Fault& fault, int times) {
   state_->traffic.Force(route, fault, times);

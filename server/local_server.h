@@ -45,6 +45,8 @@ class LocalServer {
   // The latest requests, in order of arrival.
   std::vector<LoggedRequest> Requests(const std::string& route = {}) const;
   void ClearRequests();
+  // Every request since the start, cleared or not.
+  std::size_t RequestCount() const;
 
   // Faults forced on one route are played in the order given.
   void Force(const std::string& route, const Fault& fault, int times = 1);

@@ -20,7 +20,8 @@ constexpr char SCHEMA[] = R"(
 constexpr std::array LIFETIME_KEYS = {"kit_server", "kit_player", "access", "refresh"};
 constexpr std::size_t TOKEN_DIGITS = 48;
 
-// The client refreshes by its own clock and never because of a 401, so a token is honoured a little past its date.
+// The client refreshes by its own clock, which may be a little behind ours, so a token is honoured a little past its
+// date.
 constexpr auto GRACE = 5min;
 
 }  // namespace

@@ -96,6 +96,8 @@ Reply Traffic::Pass(const Message& message, const Handler& handle) {
   lock.unlock();
 
   if (fault.hold_answer) AwaitRelease(message);
+  lock.lock();
+  if (number >= dropped_from_log_) log_[number - dropped_from_log_].answered_after = dropped_from_log_ + log_.size();
   return reply;
 }
 
@@ -104,6 +106,11 @@ std::vector<LoggedRequest> Traffic::Log(const std::string& route) const {
   std::vector<LoggedRequest> entries;
   std::ranges::copy_if(log_, std::back_inserter(entries), [&](const Message& entry) { return Matches(route, entry); });
   return entries;
+}
+
+std::size_t Traffic::Count() const {
+  const std::lock_guard lock(mutex_);
+  return dropped_from_log_ + log_.size();
 }
 
 void Traffic::ClearLog() {

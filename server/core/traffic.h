@@ -22,6 +22,8 @@ struct LoggedRequest : Message {
   std::optional<Decimal> decrypted_amount;
   bool handled = false;    // false for a made-up answer, which changes nothing
   std::size_t number = 0;  // counts every request since the start
+  // How many requests had arrived when its answer left, held or not; 0 until then.
+  std::size_t answered_after = 0;
 };
 
 // What happens to a request in place of its usual course. One that gets a made-up answer changes nothing.
@@ -58,6 +60,8 @@ class Traffic {
 
   std::vector<LoggedRequest> Log(const std::string& route) const;
   void ClearLog();
+  // Every request since the start.
+  std::size_t Count() const;
 
   void Force(const std::string& route, const Fault& fault, int times);
   void SetRandomFaults(double share);

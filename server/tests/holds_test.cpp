@@ -68,5 +68,23 @@ TEST_F(Holds, EndWithTheApp) {
   EXPECT_EQ(rig.Await(first).status, 200);
 }
 
+// The log tells when an answer left, by which a watcher tells whether a request arrived while another was unanswered.
+TEST_F(Holds, AHeldAnswerLeavesAtItsRelease) {
+  rig.Server().Force(TIME, Fault::HoldAnswer());
+  const auto held = Ask();
+  rig.Step();
+  EXPECT_EQ(rig.Await(Ask()).status, 200);
+  const auto log = rig.Server().Requests();
+  ASSERT_EQ(log.size(), 2u);
+  EXPECT_EQ(log[0].status, 200);
+  EXPECT_EQ(log[0].answered_after, 0u);
+  EXPECT_EQ(log[1].answered_after, log[1].number + 1);
+
+  rig.Server().Release();
+  EXPECT_EQ(rig.Await(held).status, 200);
+  EXPECT_EQ(rig.Server().Requests()[0].answered_after, log[1].number + 1);
+  EXPECT_EQ(rig.Server().RequestCount(), log[1].number + 1);
+}
+
 }  // namespace
 }  // namespace server

@@ -33,6 +33,7 @@ constexpr float SETTLING_SECONDS = 20;
 constexpr char SCORE[] = "api/v1/score/create";
 constexpr char ZINTO[] = "api/v1/wallet/zinto/";
 constexpr char REGISTRATION[] = "api/v1/session/register/";
+constexpr char REFRESH[] = "api/v1/auth/token/";
 constexpr char ENTRANCE[] = "7";  // the transaction type of a fee
 constexpr int BAD_AMOUNT = 15000;
 constexpr int BAD_SIGNING = 14001;  // a stale stamp, a repeated id, a session key that does not verify
@@ -100,7 +101,7 @@ void Monkey::Act() {
     GoAwayForADay();
   } else if (roll < 14) {
     Note("minimise");
-    robot_.Minimise(random_.Float(1, 90));
+    Minimise(random_.Float(1, 90));
   } else if (roll < 20 && releaseAt_ < 0) {
     const bool isAnswerHeld = random_.Int(0, 2);
     Note(isAnswerHeld ? "delay the next answer" : "delay the next request");
@@ -162,7 +163,13 @@ void Monkey::GoAwayForADay() {
   robot_.Server().ClearFaults();
   LetGo();
   robot_.Server().SetRandomFaults(FAULT_SHARE);
-  robot_.Minimise(DAY_SECONDS);
+  Minimise(DAY_SECONDS);
+}
+
+// The app may give up a request that the server holds while its clock jumps.
+void Monkey::Minimise(double seconds) {
+  refreshes_.ClockJumped(robot_.Server().RequestCount());
+  robot_.Minimise(seconds);
 }
 
 void Monkey::Leave() {
@@ -220,6 +227,11 @@ void Monkey::Watch() {
   };
   PlatformGameSessionHandler::OnGameEnd.Listen(run, end);
   PlatformGameSessionHandler::OnGameClosedSettingsExit.Listen(run, end);
+  using backend::ZintoClientApi;
+  ZintoClientApi::OnOperationBegun.Listen(run, [this] { refreshes_.OperationBegun(robot_.Server().RequestCount()); });
+  ZintoClientApi::OnOperationEnded.Listen(run, [this](int sends) {
+    if (sends == 0) Find("An operation ended without its request being sent.");
+  });
 }
 
 // The restart has let go of what the server held, and its answers came before the last run ended. An entry paid in it
@@ -227,6 +239,7 @@ void Monkey::Watch() {
 // delay that has caught nothing yet goes on to the next run's first requests.
 void Monkey::BeginRun() {
   ReadTraffic();
+  refreshes_.Restarted(robot_.Server().RequestCount());
   session_ = {};
   unopenedFee_.reset();
 }
@@ -250,9 +263,12 @@ void Monkey::RefuseGame() {
 }
 
 void Monkey::ReadTraffic() {
-  for (const server::LoggedRequest& request : robot_.Server().Requests()) {
+  const std::vector<server::LoggedRequest> requests = robot_.Server().Requests();
+  for (const QString& finding : refreshes_.Read(requests)) Find(finding);
+  for (const server::LoggedRequest& request : requests) {
     if (request.status == 0 || !read_.insert(request.number).second) continue;
     if (request.handled) CheckSent(request);
+    if (request.path == REFRESH) reached_ << (IsApplied(request) ? "a token refreshed" : "a refresh failed");
     if (!IsApplied(request)) continue;
     const auto type = request.fields.find("transactionType");
     const bool isFee =

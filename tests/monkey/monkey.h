@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "engine/core/random.h"
+#include "tests/monkey/refresh_watch.h"
 #include "tests/robot/robot.h"
 
 namespace monkey {
@@ -43,6 +44,7 @@ class Monkey {
   void Tap(int times);
   void TurnCarousel();
   void GoAwayForADay();
+  void Minimise(double seconds);
   // Through the pause panel.
   void Leave();
   void Note(const QString& action);
@@ -73,6 +75,7 @@ class Monkey {
   QStringList findings_;
   Session session_;
   std::optional<Fee> unopenedFee_;
+  RefreshWatch refreshes_;
   std::unordered_set<std::size_t> read_;  // requests by number
   std::unordered_set<std::string> sentIds_;
   double seconds_ = 0;

@@ -44,10 +44,16 @@ class ZintoClientApi {
   // before the callback.
   static inline engine::Event<> OnTaskProgressReported;
 
-  // Every operation but the next four begins with this, one refresh at a time. True when the token is fresh, or there
-  // is no user: after a failed refresh it is tried once more, and an operation whose token is still stale then fails
-  // as the server would have, with 401, instead of sending it.
-  static engine::Task<bool> RefreshTokenIfExpired();
+  // For watchers of the traffic, such as the monkey: an operation that checks the token raises the first as it begins,
+  // and the second as it ends, with how many times its request went. One that could not be made, whose lack is
+  // logged, raises no end.
+  static inline engine::Event<> OnOperationBegun;
+  static inline engine::Event<int> OnOperationEnded;
+
+  // Every operation but the next four begins with this. It refreshes an expired token, one refresh at a time; a caller
+  // that finds one in flight waits for its end and goes on with whatever token there is then. No request is held back
+  // for its token's age: the server judges it.
+  static engine::Task<> RefreshTokenIfExpired();
 
   // A sign-in makes the user, calls back, uploads a new session key and raises OnClientAuthenticated.
   static ApiTask<SignInResponse> SignUp(SignUpRequest request, ApiSuccess<SignInResponse> onSuccess = {},

@@ -95,49 +95,133 @@ TEST(ApiSession, ManyOperationsShareOneRefresh) {
   EXPECT_EQ(requests.front().path, "api/v1/auth/token/");
   EXPECT_EQ(rig.diary.count("wallet"), 10);
   EXPECT_TRUE(rig.Run(Api::UpdateZinto, {1}));
+  EXPECT_EQ(rig.Server().Requests("auth/token/").size(), 1u);  // the new token is fresh
   EXPECT_TRUE(rig.popups.empty());
 }
 
-// The token is known to be stale after two failed refreshes, and is not sent: the operation fails as the server would.
-TEST(ApiSession, AfterTwoFailedRefreshesTheStaleTokenStaysHomeAndTheNextCallTriesAgain) {
+// The app's idea of a token's age is not the server's: a token of unknown age is sent, and the server judges it.
+TEST(ApiSession, TenWaitersOnARefreshThatKeepsFailingShareItAndAreAllSent) {
   ApiRig rig;
-  const User& user = rig.SignIn();
+  User& user = rig.SignIn();
   const QString token = user.JWTAccessToken;
-  rig.Minimise(TWO_HOURS);
-  rig.Server().Force("auth/token/", Fault::Refuse(401), 2);
+  user.AccessTokenExpireDate = engine::MinDate();  // as a sign-in answer without an expiry leaves it
+  rig.Server().Force("auth/token/", Fault::Refuse(server::Error::Internal), 100);
 
-  EXPECT_EQ(rig.Run(Api::GetUserWallet).error.value().StatusCode, 401);
-  EXPECT_EQ(rig.TakeDiary(), "failure");
+  std::vector<ApiTask<GetWalletResponse>> reads;
+  for (int count = 0; count < 10; ++count) reads.push_back(Api::GetUserWallet({}, {engine::App(), rig.Noting("read")}));
+  for (const auto& read : reads) rig.Await(read);
+  rig.Step(2);
+
+  EXPECT_EQ(rig.Server().Requests("auth/token/").size(), 1u);
+  EXPECT_LE(rig.popups.size(), 1u);
+  EXPECT_EQ(rig.Server().Requests("GET wallet/").size(), 10u);
+  EXPECT_EQ(rig.diary.count("read"), 10);
   EXPECT_EQ(user.JWTAccessToken, token);
-  EXPECT_EQ(rig.Server().Requests("auth/token/").size(), 2u);
-  EXPECT_TRUE(rig.Server().Requests("wallet/").empty());
+}
+
+TEST(ApiSession, ATokenOfUnknownAgeGoesOutWhileTheRefreshIsDown) {
+  ApiRig rig;
+  User& user = rig.SignIn();
+  user.AccessTokenExpireDate = engine::MinDate();
+  const QString token = user.JWTAccessToken;
+  user.GameWallet = {};
+  rig.Server().Force("auth/token/", Fault::CutOff(), 100);
 
   EXPECT_TRUE(rig.Run(Api::GetUserWallet));
-  EXPECT_EQ(rig.Server().Requests("auth/token/").size(), 3u);
-  EXPECT_TRUE(rig.popups.empty());
+  EXPECT_EQ(user.GameWallet.Zinto, rig.Server().Wallet().zinto.ToDouble());
+  EXPECT_EQ(rig.Server().Requests("auth/token/").size(), 1u);
+  EXPECT_EQ(rig.Server().Requests("GET wallet/").size(), 1u);
+
+  EXPECT_EQ(user.JWTAccessToken, token);
+
+  // The next operation tries the refresh again, once.
+  EXPECT_TRUE(rig.Run(Api::GetUserWallet));
+  EXPECT_EQ(rig.Server().Requests("auth/token/").size(), 2u);
+  EXPECT_EQ(rig.Server().Requests("GET wallet/").size(), 2u);
 }
 
-// As in a monkey's run, where a free game's reward was seen and never reached the wallet.
-TEST(ApiSession, AnUpdateThatWaitedOnAFailedRefreshStillLandsOnce) {
+// After the failed refresh the old token goes out and is refused, and the refusals share one refresh: every credit
+// lands once.
+TEST(ApiSession, TenCreditsThatWaitedOnARefreshThatFailedOnceLandOnceEach) {
   ApiRig rig;
-  rig.SignIn();
+  const User& user = rig.SignIn();
+  const std::string oldToken = ("Bearer " + user.JWTAccessToken).toStdString();
   const double zinto = rig.Server().Wallet().zinto.ToDouble();
   rig.Minimise(TWO_HOURS);
   rig.Server().Force("auth/token/", Fault::Refuse(server::Error::Internal));
 
-  const auto read = Api::GetUserWallet();
-  const auto reward = Api::UpdateZinto({5, TransactionType::F2PReward}, {engine::App(), rig.Noting("success")});
-  EXPECT_TRUE(rig.Await(reward));
-  EXPECT_TRUE(rig.Await(read));
+  std::vector<ApiTask<UpdateZintoResponse>> credits;
+  for (int amount = 1; amount <= 10; ++amount) {
+    credits.push_back(
+        Api::UpdateZinto({float(amount), TransactionType::F2PReward}, {engine::App(), rig.Noting("credit")}));
+  }
+  for (const auto& credit : credits) rig.Await(credit);
   rig.Step(2);
 
-  EXPECT_EQ(rig.diary.count("success"), 1);
-  EXPECT_EQ(rig.Server().Wallet().zinto, zinto + 5);
+  const auto refreshes = rig.Server().Requests("auth/token/");
   const auto updates = rig.Server().Requests("PUT wallet/zinto/");
-  ASSERT_EQ(updates.size(), 1u);
-  EXPECT_EQ(updates[0].status, 200);
-  EXPECT_EQ(rig.Server().Requests("auth/token/").size(), 2u);
+  ASSERT_EQ(refreshes.size(), 2u);
+  ASSERT_FALSE(updates.empty());
+  EXPECT_EQ(updates[0].status, 401);
+  EXPECT_EQ(updates[0].headers.at("authorization"), oldToken);
+  EXPECT_GT(refreshes[1].number, updates[0].number);
+  EXPECT_LE(updates.size(), 20u);
+  EXPECT_EQ(std::ranges::count_if(updates, [](const auto& update) { return update.status == 200; }), 10);
+  EXPECT_EQ(rig.diary.count("credit"), 10);
+  EXPECT_EQ(rig.Server().Wallet().zinto, zinto + 55);
   EXPECT_EQ(rig.popups.size(), 1u);  // the failed refresh's own
+}
+
+// A token that the app holds for fresh and the server refuses: the requests refused together ask for one refresh, and
+// when it fails, the refusal is their answer.
+TEST(ApiSession, RequestsRefusedTogetherShareOneRefresh) {
+  for (const bool isRefreshed : {true, false}) {
+    SCOPED_TRACE(isRefreshed ? "refreshed" : "not refreshed");
+    ApiRig rig;
+    rig.SignIn();
+    const double zinto = rig.Server().Wallet().zinto.ToDouble();
+    rig.Server().Force("wallet/zinto/", Fault::Refuse(401), 10);
+    if (!isRefreshed) rig.Server().Force("auth/token/", Fault::Refuse(server::Error::Internal));
+
+    std::vector<ApiTask<UpdateZintoResponse>> credits;
+    for (int amount = 1; amount <= 10; ++amount) {
+      credits.push_back(Api::UpdateZinto({float(amount), TransactionType::F2PReward},
+                                         {engine::App(), rig.Noting("credit")},
+                                         {engine::App(), rig.Noting("failure")}));
+    }
+    for (const auto& credit : credits) rig.Await(credit);
+    rig.Step(2);
+
+    EXPECT_EQ(rig.Server().Requests("auth/token/").size(), 1u);
+    EXPECT_EQ(rig.Server().Requests("PUT wallet/zinto/").size(), isRefreshed ? 20u : 10u);
+    EXPECT_EQ(rig.diary.count(isRefreshed ? "credit" : "failure"), 10);
+    EXPECT_EQ(rig.Server().Wallet().zinto, zinto + (isRefreshed ? 55 : 0));
+    EXPECT_EQ(rig.popups.size(), isRefreshed ? 0u : 1u);
+  }
+}
+
+// Each operation refreshes a token whose age it does not know, once; those that start together share that refresh.
+TEST(ApiSession, ATokenWithoutAnExpiryIsRefreshedOnceForEachOperation) {
+  ApiRig rig;
+  User& user = rig.SignIn();
+  ASSERT_TRUE(rig.Run(Api::RefreshToken, {user.JWTRefreshToken}));
+  const QString token = user.JWTAccessToken;  // one that the server holds, in answers that give no expiry
+  rig.Server().Force("auth/token/", Fault::Answer(200, R"({"data": {"access_token": ")" + token.toStdString() + "\"}}"),
+                     3);
+  user.AccessTokenExpireDate = engine::MinDate();
+  rig.Server().ClearRequests();
+
+  for (int count = 0; count < 10; ++count) Api::GetUserWallet();
+  rig.Wait(0.5f);
+  EXPECT_EQ(rig.Server().Requests("auth/token/").size(), 1u);
+  EXPECT_EQ(rig.Server().Requests("GET wallet/").size(), 10u);
+
+  EXPECT_TRUE(rig.Run(Api::GetUserWallet));
+  EXPECT_TRUE(rig.Run(Api::GetUserWallet));
+  EXPECT_EQ(rig.Server().Requests("auth/token/").size(), 3u);
+  EXPECT_EQ(rig.Server().Requests("GET wallet/").size(), 12u);
+  EXPECT_EQ(user.JWTAccessToken, token);
+  EXPECT_TRUE(rig.popups.empty());
 }
 
 // A request refused for its token moved nothing: it goes again after the refresh, with its own id and stamp.

@@ -4,7 +4,6 @@
 #include "backend/kit/corvane_client_api.h"
 #include "engine/core/device.h"
 #include "engine/core/random.h"
-#include "engine/text/date_text.h"
 #include "foundation/time/safe_date_time.h"
 
 namespace backend {
@@ -12,16 +11,28 @@ namespace backend {
 namespace {
 
 constexpr float REFRESH_POLL_SECONDS = 0.1f;
-constexpr int MOST_REFRESHES = 2;
 
 struct State {
   QPointer<User> user;
   bool isTokenRefreshing = false;
-  bool hasRefreshed = false;  // the outcome of the last refresh that ended
+  int refreshesEnded = 0;
   int keyUploads = 0;
 };
 
 State& Current() { return engine::PerRun<State>(); }
+
+// The one refresh in flight, for the signed-in user. Its outcome is that user's token, replaced or not.
+engine::Task<> Refresh() {
+  State& state = Current();
+  state.isTokenRefreshing = true;
+  co_await ZintoClientApi::RefreshToken({state.user->JWTRefreshToken});
+  state.isTokenRefreshing = false;
+  ++state.refreshesEnded;
+}
+
+engine::Task<> RefreshEnded() {
+  while (Current().isTokenRefreshing) co_await engine::RealSeconds(REFRESH_POLL_SECONDS);
+}
 
 constexpr int IV_LENGTH = 16;
 constexpr char SUCCESS[] = "success";
@@ -115,34 +126,34 @@ ApiTask<SaveAesKeyResponse> ZintoClientApi::SaveAesKey(SaveAesKeyRequest, ApiSuc
   co_return result;
 }
 
-// A waiter goes by the result of the refresh that it waited for, and refreshes the token itself when that one failed:
-// after two failed refreshes the token is known to be stale, and is not sent.
-engine::Task<bool> ZintoClientApi::RefreshTokenIfExpired() {
+// A waiter sends the token it has once the refresh has ended, whatever came of it: the server judges the token, and the
+// next operation tries again.
+engine::Task<> ZintoClientApi::RefreshTokenIfExpired() {
   State& state = Current();
-  const auto isFresh = [&state] {
-    return !state.user || state.user->AccessTokenExpireDate > foundation::SafeDateTime::UtcNow();
-  };
-  for (int refreshes = 0; !isFresh(); ++refreshes) {
-    if (refreshes == MOST_REFRESHES) co_return false;
-    if (state.isTokenRefreshing) {
-      while (state.isTokenRefreshing) co_await engine::RealSeconds(REFRESH_POLL_SECONDS);
-    } else {
-      state.isTokenRefreshing = true;
-      state.hasRefreshed = static_cast<bool>(co_await RefreshToken({state.user->JWTRefreshToken}));
-      state.isTokenRefreshing = false;
-    }
-    // A new token is good even if its answer gave no later expiry, which would otherwise be refreshed for ever.
-    if (state.hasRefreshed) co_return true;
+  if (!state.user || state.user->AccessTokenExpireDate > foundation::SafeDateTime::UtcNow()) co_return;
+  if (state.isTokenRefreshing) {
+    co_await RefreshEnded();
+    co_return;
   }
-  co_return true;
+  co_await Refresh();
 }
 
 namespace detail {
 
-engine::Task<bool> RenewRefusedToken(const QString& refusedToken) {
-  User* const user = Current().user;
-  if (user && user->JWTAccessToken == refusedToken) user->AccessTokenExpireDate = engine::MinDate();
-  return ZintoClientApi::RefreshTokenIfExpired();
+SentToken TokenOf(const User& sender) { return {sender.JWTAccessToken, Current().refreshesEnded}; }
+
+// Requests refused together ask for one refresh: the first starts it, the others wait on it, and one whose refusal
+// comes after it has ended goes by its outcome.
+engine::Task<bool> RenewRefusedToken(SentToken sent) {
+  State& state = Current();
+  const auto isReplaced = [&] { return state.user && state.user->JWTAccessToken != sent.token; };
+  if (!state.user || isReplaced()) co_return isReplaced();
+  if (state.isTokenRefreshing) {
+    co_await RefreshEnded();
+  } else if (state.refreshesEnded == sent.refreshesEnded) {
+    co_await Refresh();
+  }
+  co_return isReplaced();
 }
 
 engine::Task<> SessionKeyReady() {

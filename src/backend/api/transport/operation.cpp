@@ -10,7 +10,6 @@ namespace backend {
 namespace {
 
 constexpr int TOKEN_REFUSED = 401;
-constexpr char STALE_TOKEN[] = "The access token could not be refreshed, so the request was not sent.";
 
 std::nullopt_t Lacks(const Call& call, const QString& what) {
   engine::log::Error(QString("%1 was not sent: there is no %2.").arg(call.endpoint, what));
@@ -57,11 +56,16 @@ void ReplaceWallet(User& user, const std::optional<GameWallet>& wallet) {
 }
 
 engine::Task<ApiAnswer> detail::Send(Call call, User* sender, bool isAnswerSecret) {
-  // A request refused for its token moved nothing, so after a successful refresh it goes once more, signed anew.
-  for (bool mayRepeat = call.access == Access::FreshToken;; mayRepeat = false) {
-    if (call.access == Access::FreshToken && !co_await ZintoClientApi::RefreshTokenIfExpired()) {
-      co_return {.error = ErrorCommon{.StatusCode = TOKEN_REFUSED, .Status = "error", .ErrorMessage = STALE_TOKEN}};
-    }
+  const bool checksToken = call.access == Access::FreshToken;
+  if (checksToken) {
+    ZintoClientApi::OnOperationBegun.Raise();
+    co_await ZintoClientApi::RefreshTokenIfExpired();
+  }
+
+  // A request refused for its token moved nothing, so after a refresh that replaced the token it goes once more,
+  // signed anew.
+  for (int sends = 0;; ++sends) {
+    const bool mayRepeat = checksToken && sends == 0;
     if (call.amount) co_await SessionKeyReady();
     // A sign-in during that wait lends its token and key only to its own account: nobody pays for another.
     if (sender && sender->IsSignedIn()) sender = ZintoClientApi::StaticClient();
@@ -72,10 +76,11 @@ engine::Task<ApiAnswer> detail::Send(Call call, User* sender, bool isAnswerSecre
       co_return {};
     }
     container->IsAnswerSecret = isAnswerSecret;
-    const QString token = sender ? sender->JWTAccessToken : QString();
+    const SentToken sent = sender ? TokenOf(*sender) : SentToken{};
     ApiAnswer answer = co_await MakeRequest(std::move(*container), ApiSettings::SharedSettings()->ClientSecret);
     const bool isTokenRefused = answer.error && answer.error->StatusCode == TOKEN_REFUSED;
-    if (!mayRepeat || !isTokenRefused || !sender || !sender->IsSignedIn() || !co_await RenewRefusedToken(token)) {
+    if (!mayRepeat || !isTokenRefused || !sender || !sender->IsSignedIn() || !co_await RenewRefusedToken(sent)) {
+      if (checksToken) ZintoClientApi::OnOperationEnded.Raise(sends + 1);
       co_return answer;
     }
   }

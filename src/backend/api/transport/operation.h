@@ -76,9 +76,15 @@ concept CarriesTokens = requires(Response response) {
 
 // Waits for a session key under way, and uploads one again for a signed-in user who has none.
 engine::Task<> SessionKeyReady();
-// After the server refused this token: refreshes it, unless a refresh has already replaced it. True when the user's
-// token is fresh then.
-engine::Task<bool> RenewRefusedToken(const QString& refusedToken);
+// What a request went with, for a refusal of its token to be judged by.
+struct SentToken {
+  QString token;
+  int refreshesEnded = 0;  // so far in the run
+};
+SentToken TokenOf(const User& sender);
+// After the server refused a token: waits on the refresh under way, or starts one when none has ended since the
+// request went. True when the signed-in user's token is another by then, so that the request may go once more.
+engine::Task<bool> RenewRefusedToken(SentToken sent);
 
 // What cannot be sent is logged, and fails in the next frame with no error record and no popup.
 engine::Task<ApiAnswer> Send(Call call, User* sender, bool isAnswerSecret);
