@@ -11,6 +11,9 @@ namespace {
 using backend::BackendManager;
 using backend::CampaignsProvider;
 
+// The payout pages show a coin amount to nine places.
+constexpr int SHOWN_PLACES = 9;
+
 // Kept for the run once it has been found.
 struct SignUpPage {
   std::optional<QString> address;
@@ -30,7 +33,8 @@ engine::Task<std::optional<QString>> FindSignUpPage() {
 }  // namespace
 
 float PaymentClientApi::ReturnPaymentCoinAmount(const backend::PaymentMethodResponse& method) {
-  return BackendManager::UserSoftDollarBalance() * backend::ExchangeRatesProvider::GetExchangeRate(method.CurrencyName);
+  return backend::ExchangeRatesProvider::ConvertDollars(BackendManager::UserSoftDollarBalance(), method.CurrencyName,
+                                                        SHOWN_PLACES);
 }
 
 engine::Task<QString> PaymentClientApi::ReturnBinanceSignUpUri() {

@@ -1,6 +1,13 @@
 #include "backend/rates/exchange_rates_provider.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <map>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/core/settings.h"
 #include "engine/io/http.h"
@@ -9,6 +16,71 @@
 
 namespace backend {
 namespace {
+
+// As many significant digits as engine::FormatNumber shows of a float.
+constexpr int FLOAT_DIGITS = 7;
+
+// digits × 10^exponent.
+struct ExactDecimal {
+  std::int64_t digits = 0;
+  int exponent = 0;
+};
+
+// The shortest decimal that reads back as the value: 0.9f is 9e-1, not 0.899999976. What is no number counts as 0.
+template <class Number>
+ExactDecimal DecimalOf(Number value) {
+  if (!std::isfinite(value)) return {};
+  char text[32];
+  const auto end = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::scientific).ptr;
+  const std::string_view written(text, end);  // such as "-9.375e-03"
+  const auto mark = written.find('e');
+  ExactDecimal decimal;
+  int places = -1;
+  for (const char c : written.substr(0, mark)) {
+    if (c == '.') places = 0;
+    if (c < '0' || c > '9') continue;
+    decimal.digits = decimal.digits * 10 + (c - '0');
+    if (places >= 0) ++places;
+  }
+  std::from_chars(written.data() + mark + 1 + (written[mark + 1] == '+'), end, decimal.exponent);
+  decimal.exponent -= std::max(places, 0);
+  if (value < 0) decimal.digits = -decimal.digits;
+  return decimal;
+}
+
+// a × b ÷ c, rounded once as ConvertDollars says. The quotient's digits come one by one from a long division.
+float ScaledExactly(ExactDecimal a, ExactDecimal b, ExactDecimal c, int places) {
+  if (a.digits == 0 || b.digits == 0 || c.digits == 0) return 0;
+  const bool isNegative = ((a.digits < 0) != (b.digits < 0)) != (c.digits < 0);
+  const std::uint64_t divisor = std::abs(c.digits);
+  std::string numerator;  // below 10^27
+  for (auto rest = static_cast<unsigned __int128>(std::abs(a.digits)) * std::abs(b.digits); rest > 0; rest /= 10) {
+    numerator.insert(numerator.begin(), static_cast<char>('0' + static_cast<int>(rest % 10)));
+  }
+
+  // The quotient's digit at `index` is worth 10^(shift - index).
+  const int shift = static_cast<int>(numerator.size()) - 1 + a.exponent + b.exponent - c.exponent;
+  std::string quotient;
+  std::uint64_t rest = 0;
+  const auto next = [&] {
+    const std::size_t index = quotient.size();
+    rest = rest * 10 + (index < numerator.size() ? numerator[index] - '0' : 0);
+    quotient += static_cast<char>('0' + rest / divisor);
+    rest %= divisor;
+  };
+  while (quotient.find_first_not_of('0') == std::string::npos) next();
+  const int first = static_cast<int>(quotient.find_first_not_of('0'));
+  const int last = std::min(first + FLOAT_DIGITS - 1, shift + places);
+  if (last < first - 1) return 0;
+  while (static_cast<int>(quotient.size()) < last + 2) next();
+
+  std::uint64_t kept = last < first ? 0 : std::stoull(quotient.substr(first, last - first + 1));
+  if (quotient[last + 1] >= '5') ++kept;
+  const std::string text = (isNegative ? "-" : "") + std::to_string(kept) + 'e' + std::to_string(shift - last);
+  float value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
 
 struct ExchangeRates {
   QString Currency;
@@ -20,6 +92,12 @@ struct ExchangeRates {
   float RateOf(const QString& currency) const {
     const auto rate = Rates.find(currency);
     return rate == Rates.end() ? 0 : engine::ParseFloat(rate->second).value_or(0);
+  }
+
+  // As its text reads, where RateOf knows it.
+  std::optional<ExactDecimal> ExactRateOf(const QString& currency) const {
+    if (RateOf(currency) == 0) return std::nullopt;
+    return DecimalOf(*engine::ParseDouble(Rates.at(currency)));
   }
 };
 
@@ -58,6 +136,13 @@ float ExchangeRatesProvider::GetExchangeRate(const QString& currency) {
   const ExchangeRates& rates = engine::PerRun<ExchangeRates>();
   const float dollarRate = rates.RateOf(DOLLAR);
   return dollarRate == 0 ? 0 : rates.RateOf(currency) / dollarRate;
+}
+
+float ExchangeRatesProvider::ConvertDollars(float dollars, const QString& currency, int places) {
+  const ExchangeRates& rates = engine::PerRun<ExchangeRates>();
+  const auto rate = rates.ExactRateOf(currency);
+  const auto dollarRate = rates.ExactRateOf(DOLLAR);
+  return rate && dollarRate ? ScaledExactly(DecimalOf(dollars), *rate, *dollarRate, places) : 0;
 }
 
 }  // namespace backend

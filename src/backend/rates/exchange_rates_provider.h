@@ -16,6 +16,9 @@ class ExchangeRatesProvider {
   static engine::Task<> FetchExchangeRates();
   // How many units of a currency one US dollar buys; 0 when that is not known.
   static float GetExchangeRate(const QString& currency);
+  // So many dollars in a currency, worked out exactly from the decimal texts of the table and rounded once, halves away
+  // from zero, to the significant digits that a float's text shows and at most `places` decimals; 0 when not known.
+  static float ConvertDollars(float dollars, const QString& currency, int places);
 };
 
 }  // namespace backend

@@ -13,6 +13,12 @@ constexpr float CRASH_DIVISOR = -10000;
 // A hundredth times a hundred is not exact, and would leave a crumb or a debt.
 float ShareOf(float amount, float percentage) { return percentage >= 100 ? amount : amount / 100 * percentage; }
 
+// Play dollars are settled to the cent where they are worked out, and held as the float nearest to it: the coins are a
+// quotient, and a sell at the rate of the buy would give back 999.99994, which reads "1000.0" and scores a dollar
+// less. A cent is finer than the tenths shown and the whole dollars scored.
+double CentsOf(double dollars) { return std::round(dollars * 100); }
+float DollarsOf(double cents) { return static_cast<float>(cents / 100); }
+
 QString BalanceText(float amount, const char* pattern) {
   const bool isWhole = amount != 0 && amount == std::trunc(amount);
   return engine::FormatNumber(amount, isWhole ? "0" : pattern);
@@ -27,12 +33,14 @@ Account::Account(const TradeSimulatorData& data, float exchangeRate)
       transactionScore_(data.transactionScore) {}
 
 Exchange Account::ExchangeDollarToCoin(float percentage) {
-  LastDeltaDollarAmount = Worth();
+  LastDeltaDollarAmount = DollarsOf(WorthInCents());
   if (ExchangeRate <= 0) return {};
 
-  const float spent = ShareOf(DollarAmount, percentage);
+  const double held = CentsOf(DollarAmount);
+  const double spentCents = percentage >= 100 ? held : std::round(held * percentage / 100);
+  const float spent = DollarsOf(spentCents);
   const float bought = spent / ExchangeRate;
-  DollarAmount -= spent;
+  DollarAmount = DollarsOf(held - spentCents);
   CoinAmount += bought;
   if (bought > 0) GainTransactionScore();
   return {spent, bought};
@@ -40,19 +48,28 @@ Exchange Account::ExchangeDollarToCoin(float percentage) {
 
 Exchange Account::ExchangeCoinToDollar(float percentage) {
   const float sold = ShareOf(CoinAmount, percentage);
-  const float income = ExchangeRate * sold;
-  DollarAmount += income;
+  // What the sale takes off the coins' worth, so that sales in parts add up to a sale of the whole.
+  const double worthBefore = CoinWorthInCents();
   CoinAmount -= sold;
+  const double incomeCents = worthBefore - CoinWorthInCents();
+  DollarAmount = DollarsOf(CentsOf(DollarAmount) + incomeCents);
+  const float income = DollarsOf(incomeCents);
   if (income > 0) GainTransactionScore();
   return {sold, income};
 }
+
+float Account::CalculateDeltaDollar() const { return DollarsOf(WorthInCents() - CentsOf(LastDeltaDollarAmount)); }
+
+double Account::WorthInCents() const { return CentsOf(DollarAmount) + CoinWorthInCents(); }
+
+double Account::CoinWorthInCents() const { return CentsOf(double{ExchangeRate} * CoinAmount); }
 
 void Account::GainTransactionScore() {
   Score += transactionScore_;
   ++TransactionAmount;
 }
 
-int Account::CalculateTotalMoneyForScore() const { return engine::TruncateToInt(Worth()); }
+int Account::CalculateTotalMoneyForScore() const { return engine::TruncateToInt(WorthInCents() / 100); }
 
 int Account::CalculateProfitScore() const {
   return CalculateTotalMoneyForScore() - engine::TruncateToInt(startingDollar_);

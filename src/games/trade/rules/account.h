@@ -21,7 +21,7 @@ class Account {
   Exchange ExchangeCoinToDollar(float percentage);
 
   // What has been gained since the latest buy.
-  float CalculateDeltaDollar() const { return Worth() - LastDeltaDollarAmount; }
+  float CalculateDeltaDollar() const;
   int CalculateTotalMoneyForScore() const;
   int CalculateProfitScore() const;
   int TotalScore() const;
@@ -34,7 +34,9 @@ class Account {
   int TransactionAmount = 0;
 
  private:
-  float Worth() const { return DollarAmount + ExchangeRate * CoinAmount; }
+  // The dollars and what the coins would fetch now.
+  double WorthInCents() const;
+  double CoinWorthInCents() const;
   void GainTransactionScore();
 
   float startingDollar_;

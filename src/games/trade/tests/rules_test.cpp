@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 #include "engine/io/json.h"
 #include "games/trade/rules/account.h"
@@ -51,6 +52,29 @@ TEST(TradeAccount, AWholeShareLeavesNeitherCrumbNorDebt) {
   }
 }
 
+// At a rate that stands still, the sells give back to the cent what the buys took, and holding is neither gain nor
+// loss.
+TEST(TradeAccount, ARoundTripAtOneRateGivesBackWhatItTook) {
+  const std::vector<std::vector<float>> buys = {{100}, {50, 50}, {10}, {25, 75}, {75}};
+  const std::vector<std::vector<float>> sells = {{100}, {25, 100}, {50, 50, 100}};
+  engine::Random random(15);
+  std::vector<float> rates = {50.2658005f, 2.5f, 0.123f, 7};
+  while (rates.size() < 20'000) rates.push_back(random.Float(45, 55));
+
+  int wrong = 0;
+  for (size_t trip = 0; trip < rates.size(); ++trip) {
+    Account account(DATA, rates[trip]);
+    for (const float share : buys[trip % buys.size()]) account.ExchangeDollarToCoin(share);
+    const bool isEven = account.CalculateDeltaDollar() == 0 && account.CalculateProfitScore() == 0;
+    for (const float share : sells[trip / buys.size() % sells.size()]) account.ExchangeCoinToDollar(share);
+    const bool isBack = account.DollarAmount == 1000 && DollarText(account.DollarAmount) == "1000" &&
+                        account.CoinAmount == 0 && account.TotalScore() == account.Score;
+    if (isEven && isBack) continue;
+    if (++wrong == 1) ADD_FAILURE() << "rate " << rates[trip] << " gives back " << account.DollarAmount;
+  }
+  EXPECT_EQ(wrong, 0) << "of " << rates.size();
+}
+
 TEST(TradeAccount, SurvivesACrashedRate) {
   Account account(DATA, 0);
   account.ExchangeDollarToCoin(100);
@@ -94,12 +118,7 @@ TEST(TradeTexts, RoundHalvesUpAndDropWholeFractions) {
 
 // The colour follows what the position reads: a gain too small to show is neither gain nor loss.
 TEST(TradeTexts, AGainThatReadsNothingIsNeither) {
-  Account account(DATA, 0.123f);
-  account.ExchangeDollarToCoin(50);
-  account.ExchangeDollarToCoin(50);
-  const float crumb = account.CalculateDeltaDollar();
-  EXPECT_LT(crumb, 0);
-
+  const float crumb = -0.00006f;
   const struct {
     float gain;
     const char* text;
