@@ -51,7 +51,8 @@ void WriteKey(const QString& path, const EVP_PKEY* key) {
   if (!PEM_write_bio_PrivateKey(memory.get(), key, nullptr, nullptr, 0, nullptr, nullptr)) return;
   char* pem = nullptr;
   const long length = BIO_get_mem_data(memory.get(), &pem);
-  QTemporaryFile draft(path);  // Readable by its owner only.
+  // Readable by its owner only, and marked as the app's own drafts are, so that a start may clear one a kill left.
+  QTemporaryFile draft(path + ".zinto-draft-XXXXXX");
   if (draft.open() && draft.write(pem, length) == length && draft.flush() && draft.rename(path)) {
     draft.setAutoRemove(false);
   }
