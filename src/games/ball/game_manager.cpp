@@ -45,6 +45,7 @@ void GameManager::OnStarted() {
   touch_->OnTouch.Listen(this, [] { HapticManager::CallHaptic(HapticType::LightImpact); });
   pitch_->OnScore.Listen(this, &GameManager::OnScore);
   pitch_->OnGoalCounted.Listen(this, &GameManager::OnGoalCounted);
+  pitch_->OnPlayStopped.Listen(this, &GameManager::StopPlay);
   engine::input::OnTouch.Listen(this, [this](engine::input::Touch touch) {
     if (touch_) touch_->Take(touch);
   });
@@ -178,7 +179,10 @@ void GameManager::OnGoalCounted(bool isAlly, bool stopsPlay) {
   isAllyGoal = isAlly;
   goalPops = goalPops + 1;
   score = pitch_->score;
-  if (!stopsPlay) return;
+  if (stopsPlay) StopPlay();
+}
+
+void GameManager::StopPlay() {
   EnableSettings(false);
   const ShakeData& shake = pitch_->Data().goalShake;
   Shake(shake.duration, shake.strength, shake.vibrato);

@@ -79,6 +79,8 @@ class GameManager : public platform::BasePlatformGame {
   engine::Routine Countdown();
   void UpdateTime();
   void OnGoalCounted(bool isAlly, bool stopsPlay);
+  // Until the next shot: the pause locked, the camera shaken, the boosters put away.
+  void StopPlay();
   void OnScore(int value, QVector2D position, bool isDoubled);
   engine::Routine TimeOut();
   void Restore();

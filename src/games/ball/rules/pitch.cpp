@@ -191,6 +191,10 @@ void Pitch::HandleGoal(EdgeType type, Ball* ball) {
     mainBall_->Show();
     mainBall_->ResetBall();
     AllyKeeper().ResetKeeper();
+    if (!counts) {
+      OnPlayStopped.Raise();
+      return;
+    }
   }
   if (counts || ball->isMainBall) OnGoalCounted.Raise(isAlly, true);
 }

@@ -162,6 +162,8 @@ class Pitch : public QObject {
   engine::Event<int, QVector2D, bool> OnScore;
   // After a goal was counted: the side, and whether play stops for a new shot.
   engine::Event<bool, bool> OnGoalCounted;
+  // Play stops for a new shot after a goal that counted nothing: the last extra ball went into the user's goal.
+  engine::Event<> OnPlayStopped;
   engine::Event<> OnFreezeGame;
   engine::Event<> OnUnfreezeGame;
   engine::Event<> OnGameEndAction;

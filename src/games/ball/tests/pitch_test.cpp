@@ -133,6 +133,10 @@ TEST_F(PitchTest, AGoalWhileExtraBallsPlayHidesTheMainBallUntilTheLastHasGone) {
   const std::vector<QPointer<Ball>> extra = pitch->BoosterBalls();
   ASSERT_EQ(extra.size(), 8u);
   const int before = pitch->score;
+  // Play stops once, when the last extra ball has gone, though that goal counted nothing.
+  int stops = 0;
+  pitch->OnGoalCounted.Listen(pitch, [&stops](bool, bool stopsPlay) { stops += stopsPlay; });
+  pitch->OnPlayStopped.Listen(pitch, [&stops] { ++stops; });
   pitch->OnGoalAction.Raise(EdgeType::EnemyGoal, extra[0]);
   EXPECT_FALSE(pitch->MainBall().IsShown());
   EXPECT_EQ(pitch->allyGoalCount, 1);
@@ -141,6 +145,7 @@ TEST_F(PitchTest, AGoalWhileExtraBallsPlayHidesTheMainBallUntilTheLastHasGone) {
   EXPECT_EQ(pitch->opponentGoalCount, 0);
   for (std::size_t index = 2; index < extra.size(); ++index)
     pitch->OnGoalAction.Raise(EdgeType::PlayerGoal, extra[index]);
+  EXPECT_EQ(stops, 1);
   rig.Step();
   EXPECT_TRUE(std::ranges::all_of(extra, [](const QPointer<Ball>& ball) { return ball.isNull(); }));
   EXPECT_TRUE(pitch->MainBall().IsShown());
