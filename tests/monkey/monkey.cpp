@@ -229,8 +229,8 @@ void Monkey::Watch() {
   PlatformGameSessionHandler::OnGameClosedSettingsExit.Listen(run, end);
   using backend::ZintoClientApi;
   ZintoClientApi::OnOperationBegun.Listen(run, [this] { refreshes_.OperationBegun(robot_.Server().RequestCount()); });
-  ZintoClientApi::OnOperationEnded.Listen(run, [this](int sends) {
-    if (sends == 0) Find("An operation ended without its request being sent.");
+  ZintoClientApi::OnOperationEnded.Listen(run, [this](int sends, bool isLacking) {
+    if (sends == 0 && !isLacking) Find("An operation ended without its request being sent.");
   });
 }
 

@@ -45,10 +45,10 @@ class ZintoClientApi {
   static inline engine::Event<> OnTaskProgressReported;
 
   // For watchers of the traffic, such as the monkey: an operation that checks the token raises the first as it begins,
-  // and the second as it ends, with how many times its request went. One that could not be made, whose lack is
-  // logged, raises no end.
+  // and the second as it ends, with how many times its request went and whether something that it needs was missing
+  // (a lack that is logged).
   static inline engine::Event<> OnOperationBegun;
-  static inline engine::Event<int> OnOperationEnded;
+  static inline engine::Event<int, bool> OnOperationEnded;
 
   // Every operation but the next four begins with this. It refreshes an expired token, one refresh at a time; a caller
   // that finds one in flight waits for its end and goes on with whatever token there is then. No request is held back

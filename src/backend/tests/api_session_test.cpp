@@ -172,6 +172,32 @@ TEST(ApiSession, TenCreditsThatWaitedOnARefreshThatFailedOnceLandOnceEach) {
   EXPECT_EQ(rig.popups.size(), 1u);  // the failed refresh's own
 }
 
+// With the refresh down and the token expired at the server too, the refusals of the requests that waited on the
+// failed refresh ask for one refresh more, and then the refusal is their answer: no refresh for each of them.
+TEST(ApiSession, TenCreditsOnARefreshThatKeepsFailingAreEachSentOnceAndAskForOneRefreshMore) {
+  ApiRig rig;
+  rig.SignIn();
+  const double zinto = rig.Server().Wallet().zinto.ToDouble();
+  rig.Minimise(TWO_HOURS);
+  rig.Server().Force("auth/token/", Fault::Refuse(server::Error::Internal), 100);
+
+  std::vector<ApiTask<UpdateZintoResponse>> credits;
+  for (int amount = 1; amount <= 10; ++amount) {
+    credits.push_back(
+        Api::UpdateZinto({float(amount), TransactionType::F2PReward}, {}, {engine::App(), rig.Noting("failure")}));
+  }
+  for (const auto& credit : credits) rig.Await(credit);
+  rig.Step(2);
+
+  EXPECT_EQ(rig.Server().Requests("auth/token/").size(), 2u);
+  EXPECT_EQ(rig.popups.size(), 2u);
+  const auto updates = rig.Server().Requests("PUT wallet/zinto/");
+  EXPECT_EQ(updates.size(), 10u);
+  EXPECT_TRUE(std::ranges::all_of(updates, [](const auto& update) { return update.status == 401; }));
+  EXPECT_EQ(rig.diary.count("failure"), 10);
+  EXPECT_EQ(rig.Server().Wallet().zinto, zinto);
+}
+
 // A token that the app holds for fresh and the server refuses: the requests refused together ask for one refresh, and
 // when it fails, the refusal is their answer.
 TEST(ApiSession, RequestsRefusedTogetherShareOneRefresh) {

@@ -30,6 +30,10 @@ engine::Task<> Refresh() {
   ++state.refreshesEnded;
 }
 
+bool IsExpired(const State& state) {
+  return state.user && !(state.user->AccessTokenExpireDate > foundation::SafeDateTime::UtcNow());
+}
+
 engine::Task<> RefreshEnded() {
   while (Current().isTokenRefreshing) co_await engine::RealSeconds(REFRESH_POLL_SECONDS);
 }
@@ -130,7 +134,7 @@ ApiTask<SaveAesKeyResponse> ZintoClientApi::SaveAesKey(SaveAesKeyRequest, ApiSuc
 // next operation tries again.
 engine::Task<> ZintoClientApi::RefreshTokenIfExpired() {
   State& state = Current();
-  if (!state.user || state.user->AccessTokenExpireDate > foundation::SafeDateTime::UtcNow()) co_return;
+  if (!IsExpired(state)) co_return;
   if (state.isTokenRefreshing) {
     co_await RefreshEnded();
     co_return;
@@ -140,10 +144,14 @@ engine::Task<> ZintoClientApi::RefreshTokenIfExpired() {
 
 namespace detail {
 
-SentToken TokenOf(const User& sender) { return {sender.JWTAccessToken, Current().refreshesEnded}; }
+int RefreshesRelied() {
+  const State& state = Current();
+  return state.refreshesEnded + (IsExpired(state) ? 1 : 0);
+}
 
 // Requests refused together ask for one refresh: the first starts it, the others wait on it, and one whose refusal
-// comes after it has ended goes by its outcome.
+// comes after it has ended goes by its outcome. A request whose check waited on a refresh relies on that one alone, so
+// a refresh that ended while it waited is its last.
 engine::Task<bool> RenewRefusedToken(SentToken sent) {
   State& state = Current();
   const auto isReplaced = [&] { return state.user && state.user->JWTAccessToken != sent.token; };

@@ -55,35 +55,56 @@ void ReplaceWallet(User& user, const std::optional<GameWallet>& wallet) {
   if (wallet) user.SetWallet(*wallet);
 }
 
-engine::Task<ApiAnswer> detail::Send(Call call, User* sender, bool isAnswerSecret) {
-  const bool checksToken = call.access == Access::FreshToken;
-  if (checksToken) {
-    ZintoClientApi::OnOperationBegun.Raise();
-    co_await ZintoClientApi::RefreshTokenIfExpired();
-  }
+namespace {
 
-  // A request refused for its token moved nothing, so after a refresh that replaced the token it goes once more,
-  // signed anew.
-  for (int sends = 0;; ++sends) {
-    const bool mayRepeat = checksToken && sends == 0;
-    if (call.amount) co_await SessionKeyReady();
+struct Delivery {
+  ApiAnswer answer;
+  int sends = 0;
+  bool isLacking = false;  // something that the request needs was missing, and the lack was logged
+};
+
+// A request refused for its token moved nothing, so after a refresh that replaced the token it goes once more, signed
+// anew.
+engine::Task<Delivery> Deliver(Call call, User* sender, bool isAnswerSecret) {
+  const bool checksToken = call.access == Access::FreshToken;
+  detail::SentToken sent{.refreshesEnded = checksToken ? detail::RefreshesRelied() : 0};
+  if (checksToken) co_await ZintoClientApi::RefreshTokenIfExpired();
+
+  Delivery delivery;
+  for (;;) {
+    const bool mayRepeat = checksToken && delivery.sends == 0;
+    if (call.amount) co_await detail::SessionKeyReady();
     // A sign-in during that wait lends its token and key only to its own account: nobody pays for another.
     if (sender && sender->IsSignedIn()) sender = ZintoClientApi::StaticClient();
 
     auto container = Fill(call, sender);
     if (!container) {
+      delivery.isLacking = true;
       co_await engine::NextFrame();
-      co_return {};
+      co_return delivery;  // with the refusal, where it went once
     }
     container->IsAnswerSecret = isAnswerSecret;
-    const SentToken sent = sender ? TokenOf(*sender) : SentToken{};
-    ApiAnswer answer = co_await MakeRequest(std::move(*container), ApiSettings::SharedSettings()->ClientSecret);
+    if (sender) sent.token = sender->JWTAccessToken;
+    ++delivery.sends;
+    delivery.answer = co_await MakeRequest(std::move(*container), ApiSettings::SharedSettings()->ClientSecret);
+    const ApiAnswer& answer = delivery.answer;
     const bool isTokenRefused = answer.error && answer.error->StatusCode == TOKEN_REFUSED;
-    if (!mayRepeat || !isTokenRefused || !sender || !sender->IsSignedIn() || !co_await RenewRefusedToken(sent)) {
-      if (checksToken) ZintoClientApi::OnOperationEnded.Raise(sends + 1);
-      co_return answer;
+    if (!mayRepeat || !isTokenRefused || !sender || !sender->IsSignedIn() ||
+        !co_await detail::RenewRefusedToken(sent)) {
+      co_return delivery;
     }
   }
+}
+
+}  // namespace
+
+engine::Task<ApiAnswer> detail::Send(Call call, User* sender, bool isAnswerSecret) {
+  if (call.access != Access::FreshToken) co_return (co_await Deliver(std::move(call), sender, isAnswerSecret)).answer;
+
+  ZintoClientApi::OnOperationBegun.Raise();
+  Delivery delivery = co_await Deliver(std::move(call), sender, isAnswerSecret);
+  ZintoClientApi::OnOperationEnded.Raise(delivery.sends, delivery.isLacking);
+  co_return std::move(delivery.answer);
 }
 
 }  // namespace backend

@@ -79,11 +79,13 @@ engine::Task<> SessionKeyReady();
 // What a request went with, for a refusal of its token to be judged by.
 struct SentToken {
   QString token;
-  int refreshesEnded = 0;  // so far in the run
+  int refreshesEnded = 0;  // in the run, once the refresh that it relies on has ended
 };
-SentToken TokenOf(const User& sender);
-// After the server refused a token: waits on the refresh under way, or starts one when none has ended since the
-// request went. True when the signed-in user's token is another by then, so that the request may go once more.
+// Taken before the token check: the refreshes ended so far, and the one that the check will start or wait on.
+int RefreshesRelied();
+// After the server refused a token: waits on the refresh under way, or starts one when none has ended since the one
+// that the request relied on. True when the signed-in user's token is another by then, so that the request may go once
+// more.
 engine::Task<bool> RenewRefusedToken(SentToken sent);
 
 // What cannot be sent is logged, and fails in the next frame with no error record and no popup.
