@@ -88,7 +88,8 @@ int RefreshesRelied();
 // more.
 engine::Task<bool> RenewRefusedToken(SentToken sent);
 
-// What cannot be sent is logged, and fails in the next frame with no error record and no popup.
+// What cannot be sent is logged, and fails in the next frame with no error record and no popup; a repeat that cannot
+// be sent leaves the refusal of the first as the answer.
 engine::Task<ApiAnswer> Send(Call call, User* sender, bool isAnswerSecret);
 
 template <class Response>
