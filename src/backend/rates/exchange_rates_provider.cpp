@@ -7,8 +7,8 @@
 #include <map>
 #include <optional>
 #include <string>
-#include <string_view>
 
+#include "engine/core/amount.h"
 #include "engine/core/settings.h"
 #include "engine/io/http.h"
 #include "engine/text/number_text.h"
@@ -20,36 +20,8 @@ namespace {
 // As many significant digits as engine::FormatNumber shows of a float.
 constexpr int FLOAT_DIGITS = 7;
 
-// digits × 10^exponent.
-struct ExactDecimal {
-  std::int64_t digits = 0;
-  int exponent = 0;
-};
-
-// The shortest decimal that reads back as the value: 0.9f is 9e-1, not 0.899999976. What is no number counts as 0.
-template <class Number>
-ExactDecimal DecimalOf(Number value) {
-  if (!std::isfinite(value)) return {};
-  char text[32];
-  const auto end = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::scientific).ptr;
-  const std::string_view written(text, end);  // such as "-9.375e-03"
-  const auto mark = written.find('e');
-  ExactDecimal decimal;
-  int places = -1;
-  for (const char c : written.substr(0, mark)) {
-    if (c == '.') places = 0;
-    if (c < '0' || c > '9') continue;
-    decimal.digits = decimal.digits * 10 + (c - '0');
-    if (places >= 0) ++places;
-  }
-  std::from_chars(written.data() + mark + 1 + (written[mark + 1] == '+'), end, decimal.exponent);
-  decimal.exponent -= std::max(places, 0);
-  if (value < 0) decimal.digits = -decimal.digits;
-  return decimal;
-}
-
 // a × b ÷ c, rounded once as ConvertDollars says. The quotient's digits come one by one from a long division.
-float ScaledExactly(ExactDecimal a, ExactDecimal b, ExactDecimal c, int places) {
+float ScaledExactly(engine::DecimalDigits a, engine::DecimalDigits b, engine::DecimalDigits c, int places) {
   if (a.digits == 0 || b.digits == 0 || c.digits == 0) return 0;
   const bool isNegative = ((a.digits < 0) != (b.digits < 0)) != (c.digits < 0);
   const std::uint64_t divisor = std::abs(c.digits);
@@ -95,9 +67,9 @@ struct ExchangeRates {
   }
 
   // As its text reads, where RateOf knows it.
-  std::optional<ExactDecimal> ExactRateOf(const QString& currency) const {
+  std::optional<engine::DecimalDigits> ExactRateOf(const QString& currency) const {
     if (RateOf(currency) == 0) return std::nullopt;
-    return DecimalOf(*engine::ParseDouble(Rates.at(currency)));
+    return engine::ShortestDecimal(*engine::ParseDouble(Rates.at(currency)));
   }
 };
 
@@ -142,7 +114,7 @@ float ExchangeRatesProvider::ConvertDollars(float dollars, const QString& curren
   const ExchangeRates& rates = engine::PerRun<ExchangeRates>();
   const auto rate = rates.ExactRateOf(currency);
   const auto dollarRate = rates.ExactRateOf(DOLLAR);
-  return rate && dollarRate ? ScaledExactly(DecimalOf(dollars), *rate, *dollarRate, places) : 0;
+  return rate && dollarRate ? ScaledExactly(engine::ShortestDecimal(dollars), *rate, *dollarRate, places) : 0;
 }
 
 }  // namespace backend

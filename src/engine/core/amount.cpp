@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -27,7 +28,32 @@ __int128 Divided(__int128 value, __int128 divisor) {
   return 2 * (rest < 0 ? -rest : rest) >= divisor ? whole + (value < 0 ? -1 : 1) : whole;
 }
 
+template <class Number>
+DecimalDigits ReadShortest(Number value) {
+  DecimalDigits decimal;
+  if (!std::isfinite(value)) return decimal;
+  char text[32];
+  const auto end = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::scientific).ptr;
+  const std::string_view written(text, end);  // such as "-9.375e-03"
+  const auto mark = written.find('e');
+  int places = -1;
+  for (const char c : written.substr(0, mark)) {
+    if (c == '.') places = 0;
+    if (c < '0' || c > '9') continue;
+    decimal.digits = decimal.digits * 10 + (c - '0');
+    if (places >= 0) ++places;
+  }
+  std::from_chars(written.data() + mark + 1 + (written[mark + 1] == '+'), end, decimal.exponent);
+  decimal.exponent -= std::max(places, 0);
+  if (value < 0) decimal.digits = -decimal.digits;
+  return decimal;
+}
+
 }  // namespace
+
+DecimalDigits ShortestDecimal(float value) { return ReadShortest(value); }
+
+DecimalDigits ShortestDecimal(double value) { return ReadShortest(value); }
 
 Amount::Amount(float value) {
   if (std::isnan(value)) return;
@@ -35,26 +61,15 @@ Amount::Amount(float value) {
     units_ = value > 0 ? MAX_UNITS : -MAX_UNITS;
     return;
   }
-  // The shortest digits that read back as the float, such as "-5.1e-01".
-  char text[32];
-  const auto end = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::scientific).ptr;
-  const std::string_view written(text, end);
-  const auto mark = written.find('e');
-  std::string digits;
-  for (const char c : written.substr(0, mark))
-    if (c >= '0' && c <= '9') digits += c;
-  int exponent = 0;
-  std::from_chars(written.data() + mark + 1 + (written[mark + 1] == '+'), written.data() + written.size(), exponent);
-
-  // The digits are a whole number whose last digit stands at 10^shift units.
-  const int shift = exponent - static_cast<int>(digits.size()) + 1 + PLACES;
-  __int128 size = std::stoll(digits);
+  const DecimalDigits decimal = ShortestDecimal(value);
+  const int shift = decimal.exponent + PLACES;  // where the last digit stands, in units
+  __int128 size = decimal.digits < 0 ? -__int128{decimal.digits} : decimal.digits;
   if (shift >= 0) {
     size *= PowerOfTen(std::min(shift, 20));  // enough to saturate
   } else {
     size = shift < -18 ? 0 : Divided(size, PowerOfTen(-shift));
   }
-  units_ = FromUnits(value < 0 ? -size : size).units_;
+  units_ = FromUnits(decimal.digits < 0 ? -size : size).units_;
 }
 
 float Amount::ToFloat() const {

@@ -5,6 +5,16 @@
 
 namespace engine {
 
+// digits × 10^exponent.
+struct DecimalDigits {
+  std::int64_t digits = 0;
+  int exponent = 0;
+};
+// The shortest decimal that reads back as the value, so 0.9f is 9 × 10^-1 and not 0.899999976. What is not a finite
+// number is 0.
+DecimalDigits ShortestDecimal(float value);
+DecimalDigits ShortestDecimal(double value);
+
 // A balance, or an amount of one, in the backend's precision: whole hundred-millionths. The wallet holds floats, and
 // float arithmetic leaves its error in the digits that are shown (0.51 - 0.5 reads "0.00999999", six times 0.01
 // "0.05999999"). Here a float counts as the shortest decimal that reads back as it, the arithmetic is exact, and the
