@@ -12,24 +12,42 @@ namespace {
 constexpr int TOKEN_EXPIRED = 401;
 constexpr int MAINTENANCE = 503;
 
-void ShowPopupFor(int statusCode) {
-  if (statusCode == MAINTENANCE) return ExceptionHandler::ShowMaintenancePopup();
+struct Popup {
+  foundation::PopupType type;
+  QString term;
+  bool operator==(const Popup&) const = default;
+};
 
+std::optional<Popup> PopupOf(int statusCode) {
+  if (statusCode == TOKEN_EXPIRED) return std::nullopt;
+  if (statusCode == MAINTENANCE) {
+    return Popup{foundation::PopupType::Maintenance, ExceptionHandler::MAINTENANCE_LOCALIZATION_KEY};
+  }
   const auto row = ApiSettings::ExceptionsData().ReturnExceptionData(statusCode);
-  if (!row || !row->IsPopupRequired) return;
-  const QString term = ExceptionHandler::EXCEPTION_PREFIX + QString::number(row->StatusCode);
-  OnPopupRequested.Raise(
-      {.popupType = row->PopupType, .isHighPriority = true, .message = engine::terms::Text(term), .onConfirmed = {}});
+  if (!row || !row->IsPopupRequired) return std::nullopt;
+  return Popup{row->PopupType, ExceptionHandler::EXCEPTION_PREFIX + QString::number(row->StatusCode)};
+}
+
+void ShowPopupFor(int statusCode, std::optional<int> shownCode) {
+  const auto popup = PopupOf(statusCode);
+  if (!popup || (shownCode && PopupOf(*shownCode) == popup)) return;
+  if (statusCode == MAINTENANCE) return ExceptionHandler::ShowMaintenancePopup();
+  OnPopupRequested.Raise({.popupType = popup->type,
+                          .isHighPriority = true,
+                          .message = engine::terms::Text(popup->term),
+                          .onConfirmed = {}});
 }
 
 }  // namespace
 
-void ExceptionHandler::OnExceptionRaised(int statusCode) {
-  if (statusCode != TOKEN_EXPIRED) engine::Post({engine::App(), [statusCode] { ShowPopupFor(statusCode); }});
+void ExceptionHandler::OnExceptionRaised(int statusCode, std::optional<int> shownCode) {
+  if (statusCode != TOKEN_EXPIRED) {
+    engine::Post({engine::App(), [statusCode, shownCode] { ShowPopupFor(statusCode, shownCode); }});
+  }
 }
 
-void ExceptionHandler::OnExceptionRaised(const std::optional<ErrorCommon>& error) {
-  OnExceptionRaised(error ? error->StatusCode : 0);
+void ExceptionHandler::OnExceptionRaised(const std::optional<ErrorCommon>& error, std::optional<int> shownCode) {
+  OnExceptionRaised(error ? error->StatusCode : 0, shownCode);
 }
 
 void ExceptionHandler::ShowMaintenancePopup() {

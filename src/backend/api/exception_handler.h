@@ -13,9 +13,10 @@ class ExceptionHandler {
   static constexpr char EXCEPTION_PREFIX[] = "ExceptionMessages/ZINTO_API_EXCEPTION_";
   static constexpr char MAINTENANCE_LOCALIZATION_KEY[] = "ExceptionMessages/ZINTO_API_MAINTENANCE";
 
-  // Code 0 stands for every failure without an error record.
-  static void OnExceptionRaised(int statusCode = 0);
-  static void OnExceptionRaised(const std::optional<ErrorCommon>& error);
+  // Code 0 stands for every failure without an error record. The shown code is that of a failure which the same
+  // operation has shown already: a popup like its own is not shown twice.
+  static void OnExceptionRaised(int statusCode = 0, std::optional<int> shownCode = {});
+  static void OnExceptionRaised(const std::optional<ErrorCommon>& error, std::optional<int> shownCode = {});
   static void ShowMaintenancePopup();
 };
 

@@ -7,6 +7,8 @@
 namespace backend {
 namespace {
 
+using foundation::PopupType;
+
 constexpr double TWO_HOURS = 2 * 60 * 60;
 
 TEST(ApiSession, SignsUpInOrderAndFetchesTheGameSettingsOnce) {
@@ -190,11 +192,134 @@ TEST(ApiSession, TenCreditsOnARefreshThatKeepsFailingAreEachSentOnceAndAskForOne
   rig.Step(2);
 
   EXPECT_EQ(rig.Server().Requests("auth/token/").size(), 2u);
-  EXPECT_EQ(rig.popups.size(), 2u);
+  EXPECT_EQ(rig.popups.size(), 1u);  // the second refresh failed as the first did
   const auto updates = rig.Server().Requests("PUT wallet/zinto/");
   EXPECT_EQ(updates.size(), 10u);
   EXPECT_TRUE(std::ranges::all_of(updates, [](const auto& update) { return update.status == 401; }));
   EXPECT_EQ(rig.diary.count("failure"), 10);
+  EXPECT_EQ(rig.Server().Wallet().zinto, zinto);
+}
+
+struct Figures {
+  std::size_t refreshes, popups, requests, credits;
+  bool operator==(const Figures&) const = default;
+};
+void PrintTo(const Figures& figures, std::ostream* out) {
+  *out << figures.refreshes << " refreshes, " << figures.popups << " popups, " << figures.requests << " requests, "
+       << figures.credits << " credits";
+}
+
+// What one tap costs while the refresh is down: a burst of ten credits, then one credit more. The repeat that a refusal
+// asks for saves the credits when the refresh comes back; when it fails as the refresh before it did, the person has
+// been told already.
+TEST(ApiSession, OneTapTellsOfOneFailureWhateverTheRefreshDoes) {
+  struct Case {
+    const char* name;
+    int refreshFailures;
+    bool isOldTokenTaken;
+    Figures burst, later;
+  };
+  const Case cases[] = {
+      {"always failing, old token refused", 100, false, {2, 1, 10, 0}, {2, 1, 1, 0}},
+      {"failing once", 1, false, {2, 1, 11, 10}, {0, 0, 1, 1}},
+      {"always failing, old token taken", 100, true, {1, 1, 10, 10}, {1, 1, 1, 1}},
+      {"valid token", 0, false, {0, 0, 10, 10}, {0, 0, 1, 1}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    ApiRig rig;
+    User& user = rig.SignIn();
+    const double zinto = rig.Server().Wallet().zinto.ToDouble();
+    if (test.isOldTokenTaken) {
+      user.AccessTokenExpireDate = engine::MinDate();
+    } else if (test.refreshFailures > 0) {
+      rig.Minimise(TWO_HOURS);
+    }
+    if (test.refreshFailures > 0) {
+      rig.Server().Force("auth/token/", Fault::Refuse(server::Error::Internal), test.refreshFailures);
+    }
+    const auto tap = [&](int first, int count) {
+      std::vector<ApiTask<UpdateZintoResponse>> credits;
+      for (int amount = first; amount < first + count; ++amount) {
+        credits.push_back(Api::UpdateZinto({float(amount), TransactionType::F2PReward}));
+      }
+      for (const auto& credit : credits) rig.Await(credit);
+      rig.Step(2);
+      const auto updates = rig.Server().Requests("PUT wallet/zinto/");
+      const Figures figures{rig.Server().Requests("auth/token/").size(), rig.popups.size(), updates.size(),
+                            std::size_t(std::ranges::count(updates, 200, &server::LoggedRequest::status))};
+      ::testing::Test::RecordProperty(std::string(test.name) + (count > 1 ? ": burst" : ": later"),
+                                      QString("%1 %2 %3 %4")
+                                          .arg(figures.refreshes)
+                                          .arg(figures.popups)
+                                          .arg(figures.requests)
+                                          .arg(figures.credits)
+                                          .toStdString());
+      rig.Server().ClearRequests();
+      rig.popups.clear();
+      return figures;
+    };
+
+    EXPECT_EQ(tap(1, 10), test.burst);
+    EXPECT_EQ(tap(11, 1), test.later);
+    const int landed = int(test.burst.credits > 0) * 55 + int(test.later.credits) * 11;
+    EXPECT_EQ(rig.Server().Wallet().zinto, zinto + landed);
+  }
+}
+
+// The popups are compared, not the codes: a refresh that fails with the server's error and then without an answer shows
+// one and the same popup, and a repeat that finds the backend under maintenance says so.
+TEST(ApiSession, ARepeatThatFailsOtherwiseThanItsRefreshIsShown) {
+  struct Case {
+    const char* name;
+    Fault repeat;
+    std::vector<PopupType> popups;
+  };
+  const Case cases[] = {
+      {"cut off", Fault::CutOff(), {PopupType::Error}},
+      {"maintenance", Fault::Refuse(503), {PopupType::Error, PopupType::Maintenance}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    ApiRig rig;
+    rig.SignIn();
+    rig.Minimise(TWO_HOURS);
+    rig.Server().Force("auth/token/", Fault::Refuse(server::Error::Internal));
+    rig.Server().Force("auth/token/", test.repeat);
+
+    EXPECT_EQ(rig.Run(Api::UpdateZinto, {1, TransactionType::F2PReward}).error.value().StatusCode, 401);
+    EXPECT_EQ(rig.Server().Requests("auth/token/").size(), 2u);
+    std::vector<PopupType> popups;
+    for (const PopupNotice& popup : rig.popups) popups.push_back(popup.popupType);
+    EXPECT_EQ(popups, test.popups);
+  }
+}
+
+// Two taps, the second made while the first one's repeat is under way: each tells of its failure once.
+TEST(ApiSession, ATapThatWaitedOnAnotherTapsRepeatIsToldOfItsOwnFailure) {
+  ApiRig rig;
+  rig.SignIn();
+  const double zinto = rig.Server().Wallet().zinto.ToDouble();
+  rig.Minimise(TWO_HOURS);
+  Fault held = Fault::Refuse(server::Error::Internal);
+  held.hold_request = true;
+  rig.Server().Force("auth/token/", Fault::Refuse(server::Error::Internal));
+  rig.Server().Force("auth/token/", held);
+  rig.Server().Force("auth/token/", Fault::Refuse(server::Error::Internal), 100);
+
+  const auto first = Api::UpdateZinto({1, TransactionType::F2PReward});
+  rig.WaitUntil("the first tap's repeat", [&] { return rig.Server().HeldCount() == 1; });
+  const auto second = Api::UpdateZinto({2, TransactionType::F2PReward});
+  rig.Step(10);
+  EXPECT_EQ(rig.popups.size(), 1u);
+  rig.Server().Release();
+  EXPECT_FALSE(rig.Await(first));
+  EXPECT_FALSE(rig.Await(second));
+  rig.Step(2);
+
+  EXPECT_EQ(rig.Server().Requests("auth/token/").size(), 3u);
+  EXPECT_EQ(rig.Server().Requests("PUT wallet/zinto/").size(), 2u);
+  EXPECT_EQ(rig.popups.size(), 2u);
   EXPECT_EQ(rig.Server().Wallet().zinto, zinto);
 }
 

@@ -16,18 +16,43 @@ struct State {
   QPointer<User> user;
   bool isTokenRefreshing = false;
   int refreshesEnded = 0;
+  std::optional<int> shownFailure;  // the failure that the last refresh to end reported, unless it was a repeat
   int keyUploads = 0;
 };
 
 State& Current() { return engine::PerRun<State>(); }
 
+RequiredHeader SecretKey() {
+  const auto& settings = ApiSettings::SharedSettings();
+  return {"x_secret_key", settings ? std::optional(settings->ClientSecret) : std::nullopt};
+}
+
+ApiTask<RefreshTokenResponse> RenewToken(RefreshTokenRequest request, ApiSuccess<RefreshTokenResponse> onSuccess,
+                                         ApiFailure onFailure, std::optional<int> shownFailure) {
+  // A token belongs to one sign-in, as the session key does, so it never goes to a later user.
+  const auto takeToken = [sender = ZintoClientApi::StaticClient()](User&, const RefreshTokenResponse& response) {
+    sender->JWTAccessToken = response.Data->AccessToken;
+    sender->AccessTokenExpireDate = response.Data->TokenExpireDate;
+  };
+  return Perform({.method = POST,
+                  .endpoint = "REFRESH_TOKEN_URL",
+                  .access = Access::WithoutToken,
+                  .headers = {SecretKey()},
+                  .form = {{"token", request.Token}},
+                  .shownFailure = shownFailure},
+                 onSuccess, onFailure, {.before = takeToken});
+}
+
 // The one refresh in flight, for the signed-in user. Its outcome is that user's token, replaced or not.
-engine::Task<> Refresh() {
+engine::Task<> Refresh(std::optional<int> shownFailure = {}) {
   State& state = Current();
   state.isTokenRefreshing = true;
-  co_await ZintoClientApi::RefreshToken({state.user->JWTRefreshToken});
+  const auto result = co_await RenewToken({state.user->JWTRefreshToken}, {}, {}, shownFailure);
   state.isTokenRefreshing = false;
   ++state.refreshesEnded;
+  // A repeat may have kept its popup back, so a request that waited on it is told by its own.
+  state.shownFailure =
+      result || shownFailure ? std::nullopt : std::optional(result.error ? result.error->StatusCode : 0);
 }
 
 bool IsExpired(const State& state) {
@@ -42,11 +67,6 @@ constexpr int IV_LENGTH = 16;
 constexpr char SUCCESS[] = "success";
 
 QString RandomHex() { return engine::NewGuid().remove('-'); }
-
-RequiredHeader SecretKey() {
-  const auto& settings = ApiSettings::SharedSettings();
-  return {"x_secret_key", settings ? std::optional(settings->ClientSecret) : std::nullopt};
-}
 
 ApiTask<SignInResponse> Authenticate(const char* endpoint, SignInRequest request, ApiSuccess<SignInResponse> onSuccess,
                                      ApiFailure onFailure) {
@@ -92,17 +112,7 @@ ApiTask<SignInResponse> ZintoClientApi::SignIn(SignInRequest request, ApiSuccess
 ApiTask<RefreshTokenResponse> ZintoClientApi::RefreshToken(RefreshTokenRequest request,
                                                            ApiSuccess<RefreshTokenResponse> onSuccess,
                                                            ApiFailure onFailure) {
-  // A token belongs to one sign-in, as the session key does, so it never goes to a later user.
-  const auto takeToken = [sender = StaticClient()](User&, const RefreshTokenResponse& response) {
-    sender->JWTAccessToken = response.Data->AccessToken;
-    sender->AccessTokenExpireDate = response.Data->TokenExpireDate;
-  };
-  return Perform({.method = POST,
-                  .endpoint = "REFRESH_TOKEN_URL",
-                  .access = Access::WithoutToken,
-                  .headers = {SecretKey()},
-                  .form = {{"token", request.Token}}},
-                 onSuccess, onFailure, {.before = takeToken});
+  return RenewToken(std::move(request), onSuccess, onFailure, std::nullopt);
 }
 
 // The user takes the new key only once the server holds it: an amount sealed with a key that the server lacks, or
@@ -144,9 +154,10 @@ engine::Task<> ZintoClientApi::RefreshTokenIfExpired() {
 
 namespace detail {
 
-int RefreshesRelied() {
+SentToken TokenRelied() {
   const State& state = Current();
-  return state.refreshesEnded + (IsExpired(state) ? 1 : 0);
+  const bool isExpired = IsExpired(state);
+  return {.refreshesEnded = state.refreshesEnded + (isExpired ? 1 : 0), .isRefreshAwaited = isExpired};
 }
 
 // Requests refused together ask for one refresh: the first starts it, the others wait on it, and one whose refusal
@@ -159,7 +170,10 @@ engine::Task<bool> RenewRefusedToken(SentToken sent) {
   if (state.isTokenRefreshing) {
     co_await RefreshEnded();
   } else if (state.refreshesEnded == sent.refreshesEnded) {
-    co_await Refresh();
+    // Beyond the rule that nothing is retried: without this refresh and the second sending after it, a credit refused
+    // for a token that had expired at the server too would be lost. It belongs to the same tap, so when it fails as the
+    // check's refresh did, that popup is not shown a second time.
+    co_await Refresh(sent.isRefreshAwaited ? state.shownFailure : std::nullopt);
   }
   co_return isReplaced();
 }

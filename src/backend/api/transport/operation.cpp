@@ -26,6 +26,7 @@ std::optional<RequestContainer> Fill(const Call& call, const User* user) {
   RequestContainer container;
   container.Method = call.method;
   container.FullUri = *address + call.query;
+  container.ShownFailure = call.shownFailure;
 
   if (call.access == Access::FreshToken || call.access == Access::HeldToken) {
     container.Headers.emplace_back("Authorization", "Bearer " + user->JWTAccessToken);
@@ -67,7 +68,7 @@ struct Delivery {
 // anew.
 engine::Task<Delivery> Deliver(Call call, User* sender, bool isAnswerSecret) {
   const bool checksToken = call.access == Access::FreshToken;
-  detail::SentToken sent{.refreshesEnded = checksToken ? detail::RefreshesRelied() : 0};
+  detail::SentToken sent = checksToken ? detail::TokenRelied() : detail::SentToken{};
   if (checksToken) co_await ZintoClientApi::RefreshTokenIfExpired();
 
   Delivery delivery;

@@ -45,6 +45,7 @@ struct Call {
   std::vector<RequiredHeader> headers{};  // after "Authorization"
   std::optional<QString> amount{};        // goes before the form's fields, encrypted with the session key
   std::vector<FormField> form{};
+  std::optional<int> shownFailure{};  // the code of a failure that the operation has shown already
 };
 
 // What a success does to the signed-in user, before and after the callback.
@@ -79,10 +80,11 @@ engine::Task<> SessionKeyReady();
 // What a request went with, for a refusal of its token to be judged by.
 struct SentToken {
   QString token;
-  int refreshesEnded = 0;  // in the run, once the refresh that it relies on has ended
+  int refreshesEnded = 0;         // in the run, once the refresh that it relies on has ended
+  bool isRefreshAwaited = false;  // its check waits on that refresh, so its failure is the request's own
 };
 // Taken before the token check: the refreshes ended so far, and the one that the check will start or wait on.
-int RefreshesRelied();
+SentToken TokenRelied();
 // After the server refused a token: waits on the refresh under way, or starts one when none has ended since the one
 // that the request relied on. True when the signed-in user's token is another by then, so that the request may go once
 // more.
@@ -100,7 +102,7 @@ ApiResult<Response> Read(const Call& call, const ApiAnswer& answer) {
   if constexpr (CarriesTokens<Response>) {
     if (response && !(response->Data && response->Data->HasTokens())) response.reset();
   }
-  if (!response) ReportUnreadableAnswer(call.endpoint);
+  if (!response) ReportUnreadableAnswer(call.endpoint, call.shownFailure);
   return {.response = std::move(response)};
 }
 

@@ -31,9 +31,9 @@ engine::http::Request Sign(const RequestContainer& container, const QString& cli
           .body = engine::http::EncodeForm(container.Content)};
 }
 
-void ReportFailure(const QString& source, const QString& reason) {
+void ReportFailure(const QString& source, const QString& reason, std::optional<int> shownFailure) {
   CustomLogger::LogError("The request to " + source + " failed: " + reason);
-  ExceptionHandler::OnExceptionRaised();
+  ExceptionHandler::OnExceptionRaised(0, shownFailure);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void ReportFailure(const QString& source, const QString& reason) {
 engine::Task<ApiAnswer> MakeRequest(RequestContainer container, QString clientSecret) {
   const engine::http::Response response = co_await engine::http::Send(Sign(container, clientSecret));
   if (response.status == 0) {
-    ReportFailure(container.FullUri, response.error);
+    ReportFailure(container.FullUri, response.error, container.ShownFailure);
     co_return {};
   }
   if (!container.IsAnswerSecret) CustomLogger::Log(QString::fromUtf8(response.body));
@@ -49,15 +49,17 @@ engine::Task<ApiAnswer> MakeRequest(RequestContainer container, QString clientSe
   if (!response.IsSuccess()) {
     const auto error = engine::FromJsonText<ErrorCommon>(response.body);
     if (error && error->StatusCode == REFUSED_SIGNING) foundation::SafeDateTime::FetchDate();
-    ExceptionHandler::OnExceptionRaised(error);
+    ExceptionHandler::OnExceptionRaised(error, container.ShownFailure);
     co_return {.error = error};
   }
 
   auto body = engine::ParseJson(response.body);
-  if (!body) ReportUnreadableAnswer(container.FullUri);
+  if (!body) ReportUnreadableAnswer(container.FullUri, container.ShownFailure);
   co_return {.body = std::move(body)};
 }
 
-void ReportUnreadableAnswer(const QString& source) { ReportFailure(source, "its answer cannot be read."); }
+void ReportUnreadableAnswer(const QString& source, std::optional<int> shownFailure) {
+  ReportFailure(source, "its answer cannot be read.", shownFailure);
+}
 
 }  // namespace backend

@@ -12,8 +12,9 @@ struct RequestContainer {
   engine::http::Method Method{};
   QString FullUri;
   engine::http::Fields Headers;
-  engine::http::Fields Content;  // no fields, no body
-  bool IsAnswerSecret = false;   // it holds tokens, so it is not logged
+  engine::http::Fields Content;     // no fields, no body
+  bool IsAnswerSecret = false;      // it holds tokens, so it is not logged
+  std::optional<int> ShownFailure;  // of the operation that sends it: the same popup is not shown again
 };
 
 // The body of a success, or what is known of a failure.
@@ -26,6 +27,6 @@ struct ApiAnswer {
 engine::Task<ApiAnswer> MakeRequest(RequestContainer container, QString clientSecret);
 
 // For a success whose body is not what the operation expects.
-void ReportUnreadableAnswer(const QString& source);
+void ReportUnreadableAnswer(const QString& source, std::optional<int> shownFailure = {});
 
 }  // namespace backend
