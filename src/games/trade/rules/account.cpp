@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/text/date_text.h"
 #include "engine/text/number_text.h"
 
 namespace trade {
@@ -94,9 +95,6 @@ QString RateText(float rate) { return engine::FormatNumber(rate, rate > 1 ? "0.0
 QString DollarText(double dollars) { return BalanceText(dollars, "0.0"); }
 QString CoinText(double coins) { return BalanceText(coins, "0.0000"); }
 
-QString ClockText(float seconds) {
-  const int whole = engine::TruncateToInt(seconds);
-  return engine::Format("0{0}:{1}", whole / 60, engine::FormatNumber(whole % 60, "00"));
-}
+QString ClockText(float seconds) { return engine::MinutesText(engine::TruncateToInt(seconds)); }
 
 }  // namespace trade

@@ -188,6 +188,7 @@ TEST(TradeTexts, RoundHalvesUpAndDropWholeFractions) {
       {RateText(1.5f), "1.5"},        {RateText(0.5f), "0.500000"}, {DollarText(150), "150"},
       {DollarText(150.25f), "150.3"}, {DollarText(0), "0.0"},       {CoinText(400), "400"},
       {CoinText(0), "0.0000"},        {ClockText(75), "01:15"},     {ClockText(5), "00:05"},
+      {ClockText(599), "09:59"},      {ClockText(600), "10:00"},    {ClockText(3599.5f), "59:59"},
       {DollarText(0.004), "0.0"},     {CoinText(0.002), "0.0020"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(text.toStdString(), expected);
