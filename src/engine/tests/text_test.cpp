@@ -34,6 +34,13 @@ TEST(Texts, Numbers) {
   EXPECT_EQ(RoundToInt(1e30), std::numeric_limits<int>::max());
 }
 
+TEST(Texts, AClockGivesTheMinutesTheDigitsThatTheyNeed) {
+  const std::pair<int, const char*> cases[] = {
+      {-5, "00:00"}, {0, "00:00"}, {75, "01:15"}, {599, "09:59"}, {600, "10:00"}, {3599, "59:59"}, {6000, "100:00"},
+  };
+  for (const auto& [seconds, expected] : cases) EXPECT_EQ(MinutesText(seconds), QString(expected)) << seconds;
+}
+
 // Read in the default form, as the effects and the end screens show a balance.
 TEST(Texts, AmountsAreWorkedOutInTheBackendsPrecision) {
   Amount six;

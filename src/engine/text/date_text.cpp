@@ -41,6 +41,8 @@ std::optional<QDateTime> ParseDate(const QString& text) {
 
 QDateTime MinDate() { return {QDate(1, 1, 1), QTime(0, 0), Qt::UTC}; }
 
+// Every game's clock is written here. The minutes take the digits that they need, so that ten minutes read "10:00" and
+// not "010:00", as a "0" set before the minutes would have it.
 QString MinutesText(int seconds) {
   seconds = std::max(0, seconds);
   return TwoDigits(seconds / 60) + ':' + TwoDigits(seconds % 60);

@@ -3,6 +3,7 @@
 #include "audio/sounds.h"
 #include "engine/core/log.h"
 #include "engine/scene/items.h"
+#include "engine/text/date_text.h"
 #include "engine/text/number_text.h"
 #include "engine/time/clock.h"
 #include "engine/tween/tween.h"
@@ -23,10 +24,7 @@ using Sessions = platform::PlatformGameSessionHandler;
 
 constexpr auto GAME = foundation::GameName::bolvo;
 
-QString ClockText(float seconds) {
-  const int whole = static_cast<int>(std::floor(std::max(seconds, 0.f)));
-  return QString("%1:%2").arg(whole / 60, 2, 10, QChar('0')).arg(whole % 60, 2, 10, QChar('0'));
-}
+QString ClockText(float seconds) { return engine::MinutesText(engine::TruncateToInt(seconds)); }
 
 }  // namespace
 

@@ -4,11 +4,11 @@
 
 namespace trade {
 
-void BalanceDisplay::ShowLoss(float loss) { Show(-1, loss); }
+void BalanceDisplay::ShowLoss(double loss) { Show(-1, loss); }
 
-void BalanceDisplay::ShowIncome(float income) { Show((income > 0) - (income < 0), income); }
+void BalanceDisplay::ShowIncome(double income) { Show((income > 0) - (income < 0), income); }
 
-engine::Routine BalanceDisplay::Show(int sign, float size) {
+engine::Routine BalanceDisplay::Show(int sign, double size) {
   changeSign = sign;
   change = (sign > 0 ? "+" : sign < 0 ? "-" : "") + engine::FormatNumber(size, changeFormat);
   co_await Play(floatUp);

@@ -16,11 +16,12 @@ class BalanceDisplay : public engine::Component {
   AUTHORED(QObject*, floatUp)
 
  public:
-  void ShowLoss(float loss);
-  void ShowIncome(float income);
+  void ShowLoss(double loss);
+  // Any income above nothing shows as a gain, though it may read "+0.0".
+  void ShowIncome(double income);
 
  private:
-  engine::Routine Show(int sign, float size);
+  engine::Routine Show(int sign, double size);
 };
 
 }  // namespace trade

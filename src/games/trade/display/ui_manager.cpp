@@ -40,7 +40,7 @@ void UiManager::CoinToDollar(Exchange exchange) {
 }
 
 engine::Routine UiManager::UpdateDeltaFakeDollar() {
-  for (float delta = 0;; delta = round->account.CalculateDeltaDollar()) {
+  for (double delta = 0;; delta = round->account.CalculateDeltaDollar()) {
     const GainReading reading = ReadGain(delta);
     deltaSign = reading.sign;
     deltaDollarAmount = reading.text;

@@ -8,8 +8,8 @@
 namespace trade {
 
 struct Exchange {
-  float given = 0;
-  float received = 0;
+  double given = 0;
+  double received = 0;
 };
 
 // The player's play money, and the score that it makes.
@@ -21,22 +21,22 @@ class Account {
   Exchange ExchangeCoinToDollar(float percentage);
 
   // What has been gained since the latest buy.
-  float CalculateDeltaDollar() const;
+  double CalculateDeltaDollar() const;
   int CalculateTotalMoneyForScore() const;
   int CalculateProfitScore() const;
   int TotalScore() const;
 
   float ExchangeRate;  // dollars for one coin
-  float DollarAmount;
-  float CoinAmount = 0;
-  float LastDeltaDollarAmount = 0;
+  // Held unrounded, so that a trade of a crumb moves and scores as any other; they are settled where they are read.
+  double DollarAmount;
+  double CoinAmount = 0;
+  double LastDeltaDollarAmount = 0;
   int Score = 0;
   int TransactionAmount = 0;
 
  private:
-  // The dollars and what the coins would fetch now.
-  double WorthInCents() const;
-  double CoinWorthInCents() const;
+  // The dollars and what the coins would fetch now, settled.
+  double Worth() const;
   void GainTransactionScore();
 
   float startingDollar_;
@@ -51,11 +51,15 @@ struct GainReading {
   QString text;
   int sign = 0;
 };
-GainReading ReadGain(float gain);
+GainReading ReadGain(double gain);
+
+// An amount as it is shown and scored: to the wallet's eight decimals. The coins are a quotient of the rate, and a
+// sell at the rate of the buy gives back 999.9999999999999 of 1000, which would read "1000.0" and score a dollar less.
+double Settled(double amount);
 
 QString RateText(float rate);
-QString DollarText(float dollars);
-QString CoinText(float coins);
+QString DollarText(double dollars);
+QString CoinText(double coins);
 QString ClockText(float seconds);
 
 }  // namespace trade

@@ -82,6 +82,31 @@ TEST_F(Trade, ATradeShowsWhatItMoved) {
   EXPECT_FALSE(robot.Sees("Position"));
 }
 
+class TradeIn : public Trade, public testing::WithParamInterface<const char*> {};
+
+// A small holding sold after a crash brings less than a tenth of a dollar, and still shows as a gain and scores.
+TEST_P(TradeIn, ASmallSaleAfterACrashShowsAsAGain) {
+  engine::terms::SetLanguage(GetParam());
+  robot.OpenFreeGame(GameName::tradesimulator);
+  GameManager& round = *engine::FindBelow<GameManager>(robot.WaitFor("Trade")).at(0);
+  round.account.ExchangeRate = 100;
+  robot.Tap("Share10");
+  robot.Tap("Buy");
+  robot.Wait(0.2f);
+  round.account.ExchangeRate = 0.00002f;
+  round.rateText = RateText(round.account.ExchangeRate);
+  robot.Tap("Share100");
+  robot.Tap("Sell");
+  robot.Wait(0.35f);
+  robot.Screenshot(QString("trade-crash-sale-") + GetParam());
+  EXPECT_THAT(Text("Dollars/Change"), testing::MatchesRegex(R"(\+0[.,]0)"));
+  EXPECT_EQ(robot.Find("Dollars")->property("changeSign").toInt(), 1);
+  EXPECT_EQ(round.account.TransactionAmount, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TradeIn, testing::Values("English", "Turkish"),
+                         [](const auto& language) { return std::string(language.param); });
+
 TEST_F(Trade, FollowingTheNewsPaysInATournament) {
   robot.OpenTournament(GameName::tradesimulator);
   FollowTheNews();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <vector>
 
 #include "engine/io/json.h"
@@ -67,12 +68,75 @@ TEST(TradeAccount, ARoundTripAtOneRateGivesBackWhatItTook) {
     for (const float share : buys[trip % buys.size()]) account.ExchangeDollarToCoin(share);
     const bool isEven = account.CalculateDeltaDollar() == 0 && account.CalculateProfitScore() == 0;
     for (const float share : sells[trip / buys.size() % sells.size()]) account.ExchangeCoinToDollar(share);
-    const bool isBack = account.DollarAmount == 1000 && DollarText(account.DollarAmount) == "1000" &&
+    const bool isBack = Settled(account.DollarAmount) == 1000 && DollarText(account.DollarAmount) == "1000" &&
                         account.CoinAmount == 0 && account.TotalScore() == account.Score;
     if (isEven && isBack) continue;
     if (++wrong == 1) ADD_FAILURE() << "rate " << rates[trip] << " gives back " << account.DollarAmount;
   }
   EXPECT_EQ(wrong, 0) << "of " << rates.size();
+}
+
+// The worth is cut to whole dollars as it stands: what it lacks of the next dollar is no noise to round away.
+TEST(TradeAccount, TheWorthIsCutAsItStands) {
+  const struct {
+    float rate;
+    int money;
+    int profit;
+  } cases[] = {{2.62499f, 1049, 49}, {2.49999f, 999, -1}, {2.5f, 1000, 0}, {2.50001f, 1000, 0}};
+  for (const auto& [rate, money, profit] : cases) {
+    Account account(DATA, 2.5f);
+    account.ExchangeDollarToCoin(100);
+    account.ExchangeRate = rate;
+    EXPECT_EQ(account.CalculateTotalMoneyForScore(), money) << rate;
+    EXPECT_EQ(account.CalculateProfitScore(), profit) << rate;
+  }
+}
+
+// However little a trade moves, it moves it and scores; only a share of nothing moves nothing.
+TEST(TradeAccount, ATradeOfACrumbMovesItAndScores) {
+  const struct {
+    bool isBuy;
+    double dollars;
+    double coins;
+    float rate;
+    float share;
+    double given;
+    double received;
+    double dollarsAfter;
+    int trades;
+  } cases[] = {
+      {true, 0.004, 0, 2, 100, 0.004, 0.002, 0, 1},
+      {true, 0.04, 0, 2, 10, 0.004, 0.002, 0.036, 1},
+      {false, 0, 0.002, 2, 100, 0.002, 0.004, 0.004, 1},
+      {false, 0, 10, 0.00002f, 100, 10, 0.0002, 0.0002, 1},
+      {false, 0, 0.5, 0.00002f, 10, 0.05, 0.000001, 0.000001, 1},
+      {true, 0, 0, 2, 100, 0, 0, 0, 0},
+      {false, 5, 0, 2, 100, 0, 0, 5, 0},
+      {true, 5, 0, 2, 0, 0, 0, 5, 0},
+  };
+  for (const auto& [isBuy, dollars, coins, rate, share, given, received, dollarsAfter, trades] : cases) {
+    Account account(DATA, rate);
+    account.DollarAmount = dollars;
+    account.CoinAmount = coins;
+    const Exchange exchange = isBuy ? account.ExchangeDollarToCoin(share) : account.ExchangeCoinToDollar(share);
+    EXPECT_NEAR(exchange.given, given, 1e-9) << dollars << " " << coins;
+    EXPECT_NEAR(exchange.received, received, 1e-9) << dollars << " " << coins;
+    EXPECT_NEAR(account.DollarAmount, dollarsAfter, 1e-9) << dollars << " " << coins;
+    EXPECT_EQ(account.DollarAmount > 0, dollarsAfter > 0) << dollars << " " << coins;
+    EXPECT_EQ(account.TransactionAmount, trades) << dollars << " " << coins;
+  }
+}
+
+// Every part of a sale in a crash still brings something, and counts on the end panel.
+TEST(TradeAccount, SalesInPartsAfterACrashScoreEachTime) {
+  Account account(DATA, 100);
+  account.ExchangeDollarToCoin(100);
+  account.ExchangeRate = 0.0003f;
+  for (int sale = 0; sale < 8; ++sale) EXPECT_GT(account.ExchangeCoinToDollar(50).received, 0) << sale;
+  EXPECT_EQ(account.TransactionAmount, 9);
+  EXPECT_EQ(account.Score, 90);
+  EXPECT_EQ(account.CalculateProfitScore(), -1000);
+  EXPECT_EQ(account.TotalScore(), 0);
 }
 
 TEST(TradeAccount, SurvivesACrashedRate) {
@@ -86,6 +150,18 @@ TEST(TradeAccount, SurvivesACrashedRate) {
   account.ExchangeRate = 100;
   account.Score = 2000;
   EXPECT_EQ(account.TotalScore(), INT_MAX);
+
+  // Bought low in crash after crash, the holdings outgrow a float but stay a number.
+  for (int crash = 0; crash < 5; ++crash) {
+    account.ExchangeRate = 1e-8f;
+    account.ExchangeDollarToCoin(100);
+    account.ExchangeRate = 10;
+    account.ExchangeCoinToDollar(100);
+  }
+  EXPECT_GT(account.DollarAmount, 1e40);
+  EXPECT_TRUE(std::isfinite(account.DollarAmount));
+  EXPECT_EQ(account.TotalScore(), INT_MAX);
+  EXPECT_FALSE(DollarText(account.DollarAmount).contains("Infinity"));
 }
 
 TEST(TradeAccount, CoinsAlreadyHeldAreNoGain) {
@@ -112,6 +188,8 @@ TEST(TradeTexts, RoundHalvesUpAndDropWholeFractions) {
       {RateText(1.5f), "1.5"},        {RateText(0.5f), "0.500000"}, {DollarText(150), "150"},
       {DollarText(150.25f), "150.3"}, {DollarText(0), "0.0"},       {CoinText(400), "400"},
       {CoinText(0), "0.0000"},        {ClockText(75), "01:15"},     {ClockText(5), "00:05"},
+      {ClockText(599), "09:59"},      {ClockText(600), "10:00"},    {ClockText(3599.5f), "59:59"},
+      {DollarText(0.004), "0.0"},     {CoinText(0.002), "0.0020"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(text.toStdString(), expected);
 }
