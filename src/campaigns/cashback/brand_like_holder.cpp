@@ -8,6 +8,7 @@ namespace campaigns {
 
 namespace {
 
+constexpr char FOLDER_PATH[] = "BrandLikedData";
 constexpr char FILE_PATH[] = "BrandLikedData/LikedBrands.json";
 
 struct BrandLikeData {
@@ -21,6 +22,7 @@ std::optional<BrandLikeData>& Likes() { return engine::PerRun<std::optional<Bran
 }  // namespace
 
 void BrandLikeHolder::Initialize() {
+  engine::storage::MakeFolder(FOLDER_PATH);
   Likes() = engine::storage::ReadRecord<BrandLikeData>(FILE_PATH).value_or(BrandLikeData{});
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include "backend/sign_in/backend_manager.h"
 #include "campaigns/nudges/campaign_popups.h"
@@ -204,7 +205,9 @@ TEST_F(Campaigns, WalksTheChainToItsEnd) {
 }
 
 TEST_F(Campaigns, KeepsLikesAcrossARestart) {
-  OpenTab();
+  robot.StartAsVeteran();
+  EXPECT_TRUE(QFileInfo(robot.DataFolder() + "/BrandLikedData").isDir()) << "made at the first start, before a like";
+  robot.Tap("BottomBar/Cashback");
   Shoot("main");
   EXPECT_EQ(robot.Events().Count("pltf_cashback_page_open"), 1);
   robot.Tap("Categories/ViewAll");

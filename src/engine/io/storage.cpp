@@ -53,10 +53,10 @@ bool Replace(const QString& draft, const QString& file, std::error_code& failure
   return !failure;
 }
 
-bool MakeFolder(const QString& folder) {
-  if (QFileInfo(folder).isDir()) return true;
-  const QString above = QFileInfo(folder).path();
-  return above != folder && MakeFolder(above) && QDir().mkdir(folder, OWNER_ONLY | QFile::ExeOwner);
+bool MakeFolderAt(const QString& location) {
+  if (QFileInfo(location).isDir()) return true;
+  const QString above = QFileInfo(location).path();
+  return above != location && MakeFolderAt(above) && QDir().mkdir(location, OWNER_ONLY | QFile::ExeOwner);
 }
 
 // A file is replaced by writing its new content to a draft beside it and renaming that over it, so a kill between the
@@ -97,14 +97,23 @@ bool Write(const QString& path, const QByteArray& bytes) {
   // Readable by its owner alone from the start, and renamed over the file once it is on the disk.
   QTemporaryFile draft(location + DRAFT_MARK + "XXXXXX");
   std::error_code failure;
-  const bool isWritten = MakeFolder(QFileInfo(location).path()) && draft.open() && draft.write(bytes) == bytes.size() &&
-                         draft.flush() && fsync(draft.handle()) == 0 && Replace(draft.fileName(), location, failure);
+  const bool isWritten = MakeFolderAt(QFileInfo(location).path()) && draft.open() &&
+                         draft.write(bytes) == bytes.size() && draft.flush() && fsync(draft.handle()) == 0 &&
+                         Replace(draft.fileName(), location, failure);
   draft.setAutoRemove(!isWritten);
   if (!isWritten) {
     const QString why = failure ? QString::fromStdString(failure.message()) : draft.errorString();
     log::Error(QString("Could not write %1: %2").arg(path, why));
   }
   return isWritten;
+}
+
+bool MakeFolder(const QString& folder) {
+  const QString location = Locate(folder);
+  if (location.isEmpty()) return false;
+  if (MakeFolderAt(location)) return true;
+  log::Error("Could not make the folder " + folder);
+  return false;
 }
 
 void Delete(const QString& path) {

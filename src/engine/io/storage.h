@@ -28,6 +28,8 @@ std::optional<QByteArray> Read(const QString& path);
 // Replaces the file atomically, readable by its owner only, and makes its folders.
 bool Write(const QString& path, const QByteArray& bytes);
 void Delete(const QString& path);
+// Makes the folder and those above it, readable by their owner only.
+bool MakeFolder(const QString& folder);
 // The names of the files in a folder; "" is the data folder itself.
 QStringList List(const QString& folder);
 

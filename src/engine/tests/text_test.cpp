@@ -93,5 +93,18 @@ TEST(Texts, Dates) {
   EXPECT_FALSE(ParseDate(""));
 }
 
+TEST(Texts, TheUniversalPatternIsReadToTheLetter) {
+  EXPECT_EQ(ParseUniversalText("2026-03-01 18:05:09Z").time, QDateTime({2026, 3, 1}, {18, 5, 9}, Qt::UTC));
+  for (const char* text :
+       {"2026-03-01T18:05:09Z", "2026-03-01 18:05:09", "03/01/2026 18:05:09", " 2026-03-01 18:05:09Z",
+        "2026-3-01 18:05:09Z", "2026-03-01 18:05:09.5Z", "2026-03-01 18:05:09Z\n", "2026-03-01", ""}) {
+    const DateReading reading = ParseUniversalText(text);
+    EXPECT_FALSE(reading.time) << text;
+    EXPECT_EQ(reading.error, Format("\"{0}\" is not a date of the form yyyy-MM-dd HH:mm:ssZ", text));
+  }
+  for (const char* text : {"2026-02-29 00:00:00Z", "2026-03-01 24:00:00Z", "0000-01-01 00:00:00Z"})
+    EXPECT_EQ(ParseUniversalText(text).error, Format("\"{0}\" is not a date that exists", text));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/text/date_text.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "engine/core/device.h"
@@ -37,6 +38,19 @@ std::optional<QDateTime> ParseDate(const QString& text) {
 
   const QDateTime time = QDateTime::fromString(iso, Qt::ISODateWithMs);
   return time.isValid() ? std::optional(time.toUTC()) : std::nullopt;
+}
+
+DateReading ParseUniversalText(const QString& text) {
+  static const QRegularExpression UNIVERSAL(
+      QRegularExpression::anchoredPattern(R"(([0-9]{4})-([0-9]{2})-([0-9]{2}) ([0-9]{2}):([0-9]{2}):([0-9]{2})Z)"));
+  const QRegularExpressionMatch fields = UNIVERSAL.match(text);
+  if (!fields.hasMatch()) return {.error = Format("\"{0}\" is not a date of the form yyyy-MM-dd HH:mm:ssZ", text)};
+  const auto field = [&](int index) { return fields.captured(index).toInt(); };
+  const QDate date(field(1), field(2), field(3));
+  const QTime clock(field(4), field(5), field(6));
+  // Both are tested, as a time of day that is not one would be taken as midnight.
+  if (!date.isValid() || !clock.isValid()) return {.error = Format("\"{0}\" is not a date that exists", text)};
+  return {.time = QDateTime(date, clock, Qt::UTC)};
 }
 
 QDateTime MinDate() { return {QDate(1, 1, 1), QTime(0, 0), Qt::UTC}; }

@@ -19,6 +19,14 @@ QString GeneralText(const QDateTime& time, Culture culture = Culture::Invariant)
 // Reads those three and ISO 8601, and gives UTC. A text that names no zone is taken as UTC.
 std::optional<QDateTime> ParseDate(const QString& text);
 
+// The time that a text gave, or the error's message.
+struct DateReading {
+  std::optional<QDateTime> time;
+  QString error;
+};
+// Reads the "u" pattern to the letter, for a store whose texts were all written so; anything else is an error.
+DateReading ParseUniversalText(const QString& text);
+
 // The first instant of the year 1.
 QDateTime MinDate();
 

@@ -32,9 +32,9 @@ void FreeToPlayManager::Initialize() {
 void FreeToPlayManager::InitFreeGameRewardingLevel(GameName gameName) {
   const QDateTime now = foundation::SafeDateTime::UtcNow();
   if (preferences::Has(DateKey(gameName))) {
-    const auto lastReset = engine::ParseDate(preferences::GetString(DateKey(gameName)));
-    if (lastReset && lastReset->date() >= now.date()) return;
-    if (!lastReset) engine::log::Error(DateKey(gameName) + " holds no date");
+    const auto lastReset = engine::ParseUniversalText(preferences::GetString(DateKey(gameName)));
+    if (lastReset.time && lastReset.time->date() >= now.date()) return;
+    if (!lastReset.time) engine::log::Error(lastReset.error);
   }
   SetFreeGameRewardedDateTime(gameName, now);
   SetPlayedFreeGameTypeLevelForRewarding(gameName, 0);

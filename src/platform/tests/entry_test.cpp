@@ -187,6 +187,24 @@ TEST_F(TournamentEntry, ThreeCostACreditOrAnAdAndTheFourthTokens) {
   EXPECT_EQ(rig.RequestsTo(REGISTER), 2);
 }
 
+TEST_F(TournamentEntry, IsHiddenForACurrencyThatIsNoEntryAndSaysSoForOneItDoesNotKnow) {
+  const auto showPaidIn = [this](TransactionCurrency currency) {
+    auto tournament = std::make_shared<Tournament>(*rig.TournamentPaidIn(TransactionCurrency::Zinto));
+    tournament->session.EntranceCurrency = currency;
+    button->ActivateButton(tournament);
+    rig.Step();
+  };
+  showPaidIn(TransactionCurrency::JackpotDraw);
+  EXPECT_FALSE(rig.Sees("TournamentPlayButton"));
+  EXPECT_FALSE(rig.HasLogged("transactionCurrency"));
+
+  showPaidIn(TransactionCurrency::Zinto);
+  EXPECT_TRUE(rig.Sees("TournamentPlayButton"));
+  showPaidIn(static_cast<TransactionCurrency>(7));
+  EXPECT_FALSE(rig.Sees("TournamentPlayButton"));
+  EXPECT_TRUE(rig.HasLogged("transactionCurrency is out of range: 7"));
+}
+
 TEST_F(TournamentEntry, ARefusalOpensNothingAndGivesInputBack) {
   const auto expectRefused = [this](TransactionCurrency currency) {
     button->ActivateButton(rig.TournamentPaidIn(currency));

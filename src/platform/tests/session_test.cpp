@@ -182,21 +182,30 @@ TEST(Session, RemoteValuesReplaceTheAuthoredOnes) {
   EXPECT_TRUE(rig.game->IsTournamentAvailable(TournamentType::TotalScore));
 }
 
-TEST(FreePlay, TheLadderResetsWhenItsDateIsBeforeToday) {
+TEST(FreePlay, TheLadderResetsWhenItsDateIsBeforeTodayOrNotInTheStoredForm) {
   robot::Rig rig;
   rig.Start();
   const QDateTime now = foundation::SafeDateTime::UtcNow();
   const QDateTime newYearsEve({now.date().year() - 1, 12, 31}, {12, 0}, Qt::UTC);
-  const std::pair<QString, int> cases[] = {{engine::UniversalText(now), 3},
-                                           {engine::UniversalText(now.addDays(1)), 3},
-                                           {engine::UniversalText(now.addDays(-1)), 0},
-                                           {engine::UniversalText(newYearsEve), 0},
-                                           {"soon", 0}};
-  for (const auto& [stored, level] : cases) {
+  const QString today = engine::UniversalText(now);
+  const struct {
+    QString stored;
+    int level;
+    bool isMalformed = false;
+  } cases[] = {{today, 3},
+               {engine::UniversalText(now.addDays(1)), 3},
+               {engine::UniversalText(now.addDays(-1)), 0},
+               {engine::UniversalText(newYearsEve), 0},
+               {"soon", 0, true},
+               {QString(today).replace(' ', 'T'), 0, true},
+               {today.chopped(1), 0, true},
+               {now.toString("MM/dd/yyyy"), 0, true}};
+  for (const auto& [stored, level, isMalformed] : cases) {
     engine::preferences::SetString("FREE_GAME_bingo_REWARDING_DATE_PREF", stored);
     engine::preferences::SetInt("bingoPlayedFreeGameTypeLevelForRewarding", 3);
     FreeToPlayManager::InitFreeGameRewardingLevel(GameName::bingo);
     EXPECT_EQ(Level(), level) << stored.toStdString();
+    EXPECT_EQ(rig.HasLogged('"' + stored + "\" is not"), isMalformed) << stored.toStdString();
   }
 }
 

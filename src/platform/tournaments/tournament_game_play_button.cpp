@@ -52,7 +52,11 @@ void TournamentGamePlayButton::ArrangeUi() {
       if (isTournamentEntranceLimited_) return Show(Entrance::Zinto, engine::Format("x{0}", limitedFee));
       Show(Entrance::AdOrSkipAds);
       return CheckButtonCondition();
+    case TransactionCurrency::JackpotDraw:
+      return DeactivateButton();
     default:
+      // The backend sent a currency that we do not know; nothing can be offered for it.
+      engine::log::Error("transactionCurrency is out of range: " + engine::NameOf(tournament_->EntranceCurrency()));
       return DeactivateButton();
   }
 }
