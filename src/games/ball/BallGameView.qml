@@ -78,7 +78,7 @@ GameManager {
 
     BallBoosterManagerView { id: boosters }
     ConditionalRewardController { id: money }
-    TutorialView { id: lesson }
+    TutorialView { id: lesson; scene: pitch }
     ScorePopups { id: popups; anchors.fill: parent; createdInAdvance: 10 }
     EndScreenView { id: endScreen }
 }

@@ -25,7 +25,11 @@ struct Visit : QObject {};
 void OnReceivedData(const sdk::WebViewMessage& message) {
   Info(engine::Format("OpenPlaid OnReceivedData 1, message: {0}!", QString(message.scheme + "://" + message.path)));
   Info("OpenPlaid OnReceivedData 1, message scheme: " + message.scheme + "!");
-  if (message.scheme == WebViewMediator::ZintoCustomScheme) sdk::Services::Current().webView.Close();
+  if (message.scheme != WebViewMediator::ZintoCustomScheme) return;
+  sdk::Services::Current().webView.Close();
+  // The flow has linked the bank on the backend by now, and only a list fetched anew shows its card.
+  backend::PaymentMethodsProvider::SetForceUpdatePaymentMethods();
+  backend::PaymentMethodsProvider::GetPaymentMethods();
 }
 
 void LogWithoutToken(const PlaidLinkData& data) {

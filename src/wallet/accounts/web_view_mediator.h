@@ -5,8 +5,8 @@
 
 namespace wallet {
 
-// Runs the bank link in the web view. The flow records the bank by itself, so its closing address is not read; the
-// parser and the two senders are for one that hands its result back.
+// Runs the bank link in the web view. The flow records the bank by itself, so its closing address is not read: the
+// list of methods is fetched anew instead. The parser and the two senders are for one that hands its result back.
 class WebViewMediator {
  public:
   static constexpr char ZintoCustomScheme[] = "zinto";

@@ -201,21 +201,30 @@ TEST_F(Payout, TheBankPaysOnlyToAnAccountThatTheBackendAccepted) {
   EXPECT_FALSE(IsOn("Bank/Transfer"));
 }
 
-TEST_F(Payout, ABankLinkedInTheWebViewGetsACardAtTheNextFetch) {
+TEST_F(Payout, ABankLinkedInTheWebViewGetsItsCardAtOnce) {
   StartWith(20);
   LinkGoogle();
   robot.Services().webView.automatic = sdk::local::WebViewAnswer::Finish;
   robot.Back();
+  robot.WaitFor("LinkBank");
+  robot.Wait(1);
+  robot.Server().ClearRequests();
   robot.Tap("LinkBank");
   robot.WaitUntil("the flow to end",
                   [&] { return !robot.Services().webView.opened.isEmpty() && !robot.Services().webView.IsOpen(); });
 
-  Reopen();
-  robot.Tap("Exchange/Back");
+  robot.WaitFor("Method_Harborline Bank");
+  robot.Wait(1);
+  EXPECT_EQ(Sent("wallet/payment_methods/"), 1);
+  robot.Screenshot("payout_linked_bank_English");
+  engine::terms::SetLanguage("Turkish");
+  robot.Wait(1);
+  robot.Screenshot("payout_linked_bank_Turkish");
   robot.Tap("Method_Harborline Bank");
   robot.Tap("LinkedBank/Transfer");
   robot.WaitFor(robot::Term("PopUpStatusCode_202"));
   EXPECT_EQ(robot.TextOf("LinkedBank/Balance"), "$0");
+  EXPECT_EQ(Sent("wallet/payment_methods/"), 1);
 }
 
 TEST_F(Payout, ARefusedBankLinkLogsNoTokenAndLiftsTheWait) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QPolygonF>
+
+#include "engine/scene/items.h"
 #include "engine/text/terms.h"
 #include "engine/time/clock.h"
 #include "foundation/preferences/player_prefs_manager.h"
@@ -158,6 +161,81 @@ TEST_F(BallJourney, TheLessonAndTheEndSpeakTurkish) {
   robot.Screenshot("ball-end-tr");
   EXPECT_TRUE(robot.Sees(robot::Term("Ball/Others")));
   EXPECT_FALSE(robot.Sees("FlipperLesson"));
+}
+
+std::string Describe(QRectF rect) {
+  return QString("%1, %2 %3 x %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height()).toStdString();
+}
+
+// In each language, since the label is as long as its text.
+class MoneyLesson : public BallJourney, public testing::WithParamInterface<const char*> {
+ protected:
+  // On the canvas: the looks of the pieces shown, the triangles, the goals, and the field where stars may come.
+  std::vector<std::pair<QString, QRectF>> Drawn() {
+    std::vector<std::pair<QString, QRectF>> drawn;
+    const std::function<void(const QString&, const QQuickItem*)> add = [&](const QString& kind,
+                                                                           const QQuickItem* item) {
+      if (!item->isVisible() || item->opacity() < 0.02) return;
+      // A loader has its look's size, but not its place.
+      if (!item->size().isEmpty() && !item->inherits("QQuickLoader"))
+        drawn.emplace_back(kind, engine::CanvasRect(item));
+      for (const QQuickItem* child : item->childItems()) add(kind, child);
+    };
+    const QQuickItem* stage = nullptr;
+    std::vector<const QQuickItem*> pending{bot.Scene()};
+    while (!pending.empty()) {
+      const QQuickItem* item = pending.back();
+      pending.pop_back();
+      if (item->property("span").isValid() && item->property("kind").isValid()) {
+        stage = item->parentItem();
+        add(item->property("kind").toString(), item);
+      } else {
+        for (const QQuickItem* child : item->childItems()) pending.push_back(child);
+      }
+    }
+    const auto onCanvas = [&](QRectF rect) {
+      return QRectF(engine::ToCanvas(stage, rect.topLeft()), engine::ToCanvas(stage, rect.bottomRight()));
+    };
+    for (const QVariant& corners : *bot.Scene()->triangles) {
+      QPolygonF polygon;
+      for (const QVariant& corner : corners.toList()) polygon << corner.toPointF();
+      drawn.emplace_back("triangle", onCanvas(polygon.boundingRect()));
+    }
+    for (const QVariant& goal : *bot.Scene()->goals)
+      drawn.emplace_back("goal", onCanvas(goal.toMap()["rect"].toRectF()));
+    const StarData& stars = Table().Data().stars;
+    const QPointF corner = bot.Scene()->CanvasPoint({stars.minX - stars.radius, stars.maxY + stars.radius});
+    drawn.emplace_back(
+        "star field", QRectF(corner, bot.Scene()->CanvasPoint({stars.maxX + stars.radius, stars.minY - stars.radius})));
+    return drawn;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(, MoneyLesson, testing::Values("English", "Turkish"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(MoneyLesson, ItsLabelStandsClearOfAllThatThePitchDraws) {
+  robot.StartAsVeteran(0);
+  engine::terms::SetLanguage(GetParam());
+  robot.OpenFreeGame(GameName::bolvo);
+  robot.Wait(1);
+  bot.Shoot();
+  robot.WaitFor("FlipperLesson");
+  robot.WaitUntilGone("BallTutorial/TutorialDelay");
+  robot.TapAt({300, 1500});
+  robot.WaitUntilGone("FlipperLesson");
+  robot.WaitFor("MoneyLesson", 90);
+  const QQuickItem* label = robot.WaitFor(robot::Term("Ball/BVTutorialContinueText"));
+  robot.Wait(0.5f);
+  robot.Screenshot(QString("ball-money-lesson-label-") + GetParam());
+
+  const QRectF shown = engine::CanvasRect(label);
+  const auto drawn = Drawn();
+  EXPECT_GT(drawn.size(), 20u);
+  for (const auto& [kind, rect] : drawn) {
+    EXPECT_FALSE(shown.intersects(rect)) << kind.toStdString() << " at " << Describe(rect) << ", the label at "
+                                         << Describe(shown);
+  }
 }
 
 TEST_F(BallJourney, ARoundCountsItsClockAndSplitsTheScoreAtTheEnd) {

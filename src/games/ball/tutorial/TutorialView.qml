@@ -6,6 +6,9 @@ import Zinto.Ui
 TutorialManager {
     id: root
 
+    // Where the pitch lies, for what must stand clear of its pieces.
+    required property PitchScene scene
+
     objectName: "BallTutorial"
     anchors.fill: parent
 
@@ -60,16 +63,17 @@ TutorialManager {
         }
     }
 
-    Column {
+    Item {
         objectName: "MoneyLesson"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 300
-        spacing: 20
+        anchors.fill: parent
         visible: root.screen === 4
 
-        Bubble { anchors.horizontalCenter: parent.horizontalCenter; term: "Ball/BVConditionalRewardTutorialText"; tailEdge: Qt.BottomEdge }
+        Bubble { anchors.horizontalCenter: parent.horizontalCenter; y: 300; term: "Ball/BVConditionalRewardTutorialText"; tailEdge: Qt.BottomEdge }
+        // Every row of the pitch above holds bumpers, lamps or stars, so it stands in the clear band over the flippers.
         Label {
+            readonly property point at: root.scene.unit > 0 ? root.scene.place(0, -1.39) : Qt.point(0, 0)
             anchors.horizontalCenter: parent.horizontalCenter
+            y: at.y - height / 2
             width: 800
             term: "Ball/BVTutorialContinueText"
             visible: root.showsTapToContinue
