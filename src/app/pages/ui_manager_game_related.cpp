@@ -117,6 +117,9 @@ engine::Task<> UIManagerGameRelated::CheckGameScratchCondition() {
   platform::PlatformManager::SetEventSystem(false);
   const backend::User* user = backend::ZintoClientApi::StaticClient();
   if (!user || !user->SubscriptionStatus->IsSubscriptionActive(backend::SubscriptionId::Multiplier)) co_return;
+  // A card multiplies the money found in the game: where none can be, scratching would spend it for nothing.
+  const platform::Game* game = CreatedGameOptions::Current().createdGame;
+  if (!game || !game->hasConditionalReward) co_return;
 
   const QString productId = user->SubscriptionStatus->GetSubscription(backend::SubscriptionId::Multiplier)->ProductId;
   backend::ScratchCardProvider& cards = *user->ScratchCardProvider;

@@ -12,6 +12,7 @@
 #include "platform/loading/duel_loading_canvas.h"
 #include "platform/money/conditional_reward_manager.h"
 #include "platform/session/created_game_options.h"
+#include "platform/session/duel_rules.h"
 
 namespace hub {
 
@@ -84,7 +85,8 @@ engine::Routine DuelGameEndOverlay::AnimateEnd() {
 
   freeGameEndSoftDollarContainer->JumpOntoText(outcomeEffect, 450);
   co_await engine::tween::Fade(outcomeEffect, 0, 0.4f).Ease(QEasingCurve::InExpo).Delay(0.35f);
-  co_await freeGameEndSoftDollarContainer->MultiplySoftDollarTextWithAnimation(isUserWin ? 2 : 0);
+  co_await freeGameEndSoftDollarContainer->MultiplySoftDollarTextWithAnimation(
+      isUserWin ? platform::duel::WON_MONEY_MULTIPLIER : 0);
   if (isUserWin) co_await freeGameEndSoftDollarContainer->AnimateMultiplierTextIfAvailable();
 }
 

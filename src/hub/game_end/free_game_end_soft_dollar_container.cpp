@@ -8,6 +8,7 @@
 #include "overlays/effects/reward_effect_manager.h"
 #include "platform/money/conditional_reward_manager.h"
 #include "platform/session/created_game_options.h"
+#include "platform/session/duel_rules.h"
 
 namespace hub {
 namespace {
@@ -40,9 +41,11 @@ void FreeGameEndSoftDollarContainer::PrepareUi() {
   const bool isPaid =
       options.createdGameType == GameType::Free || (options.createdGameType == GameType::Duel && options.isUserWinDuel);
   if (!isPaid || total <= 0) return;
+  // A won duel is paid at more than the game showed, and the flight must end at the balance that the wallet then holds.
+  const float paidTimes = options.createdGameType == GameType::Duel ? platform::duel::WON_MONEY_MULTIPLIER : 1;
   overlays::RewardEffectManager::Play({.rewardEffectType = overlays::RewardEffectType::SoftDollar,
                                        .particleSpawnPosition = engine::CanvasCentre(softDollarTextRect),
-                                       .rewardAmount = total,
+                                       .rewardAmount = (engine::Amount(total) * paidTimes).ToFloat(),
                                        .currentBalance = startingBalance_});
 }
 

@@ -1,5 +1,11 @@
+#include <nlohmann/json.hpp>
+
 #include "ads/ads_manager.h"
 #include "audio/cadenzo.h"
+#include "backend/api/user.h"
+#include "backend/api/zinto_client_api.h"
+#include "backend/providers/scratch_card_provider.h"
+#include "backend/providers/subscription_status.h"
 #include "backend/sign_in/backend_manager.h"
 #include "engine/core/device.h"
 #include "engine/io/preferences.h"
@@ -42,14 +48,34 @@ class GameEnd : public HubJourney {
     robot.Screenshot(screenshot + "-end");
     return {before, robot.TextOf(balance)};
   }
+
+  // Every card of the multiplier then shows this.
+  void BuyMultiplierThatShows(int multiplier) {
+    robot.Server().EditSeed("scratch_limits", [multiplier](nlohmann::json& limits) {
+      for (nlohmann::json& limit : limits)
+        limit["min_amount"] = limit["threshold_amount"] = limit["max_amount"] = multiplier;
+    });
+    robot.Server().Purchase("small_multiplier");
+    const backend::User* user = backend::ZintoClientApi::StaticClient();
+    robot.Await(user->SubscriptionStatus->FetchSubscriptions());
+    user->ScratchCardProvider->IsForceUpdateRequired = true;
+  }
+
+  void RubOffTheCard() {
+    robot.WaitFor("ScratchCard/Cover");
+    robot.Wait(0.6f);
+    const QPointF centre = robot.CentreOf("ScratchCard/Cover");
+    for (int y = -330; y <= 330; y += 130) robot.Drag(centre + QPointF(-380, y), centre + QPointF(380, y));
+    robot.WaitUntilGone("ScratchCard");
+  }
 };
 
 struct Culture {
   QLocale::Language language;
   QLocale::Country country;
   const char* name;
-  const char* cent;
-  const char* balance;  // a cent and the gift
+  const char* earned;   // as the end card reads it
+  const char* balance;  // once the money has landed
 
   friend void PrintTo(const Culture& culture, std::ostream* out) { *out << culture.name; }
 };
@@ -68,7 +94,7 @@ TEST_P(WelcomeGift, FliesFromTheBalanceThatTheGameLeft) {
   Finish(1);
   robot.Tap("WelcomePrize/Collect");
   const auto [before, after] = Flight("SoftDollarRewardEffect", QString("welcome-flight-") + culture.name);
-  EXPECT_EQ(before, QString(culture.cent));
+  EXPECT_EQ(before, QString(culture.earned));
   EXPECT_EQ(after, QString(culture.balance));
   EXPECT_EQ(robot.TextOf("TopBar/Money"), QString("$") + culture.balance);
 }
@@ -287,12 +313,48 @@ TEST_F(GameEnd, ASubscriberWithoutAScratchCardWinsTheDuelsMoneyUnmultiplied) {
   robot.Tap("EntryPanel/DuelButton");
   const float found = FindMoneyInTheGame();
   Finish(99999);
+  const QString landed = Flight("SoftDollarRewardEffect", "duel-flight-unmultiplied").second;
   robot.WaitFor("DuelEnd/Home");
   robot.Wait(3);
   EXPECT_TRUE(platform::CreatedGameOptions::Current().isUserWinDuel);
   EXPECT_FALSE(robot.Sees("GameMoney/Multiplier"));
   EXPECT_EQ(robot.TextOf("GameMoney/Amount"), engine::NumberText(2 * found));
+  EXPECT_EQ(robot.TextOf("TopBar/Money"), "$" + landed);
 }
+
+class DuelFlight : public GameEnd, public testing::WithParamInterface<Culture> {};
+
+// A won duel is paid twice what was found in it, and the scratch card multiplies that: the banner lands where the top
+// bar does.
+TEST_P(DuelFlight, EndsAtTheBalanceThatTheWalletHolds) {
+  const Culture culture = GetParam();
+  robot.beforeStart = [culture] { engine::Device::Current().locale = QLocale(culture.language, culture.country); };
+  robot.StartAsVeteran();
+  engine::terms::SetLanguage(culture.name);
+  robot.Server().Credit(server::Currency::SoftDollar, 0.7682);
+  robot.Await(backend::ZintoClientApi::GetUserWallet());
+  BuyMultiplierThatShows(4);
+  robot.Tap("Card_tullik");
+  robot.Tap("EntryPanel/DuelButton");
+  RubOffTheCard();
+  FindMoneyInTheGame();
+  Finish(900);
+  const auto [before, after] = Flight("SoftDollarRewardEffect", QString("duel-flight-") + culture.name);
+  robot.WaitFor("DuelEnd/Home");
+  robot.Wait(2);
+  robot.Screenshot(QString("duel-flight-") + culture.name + "-settled");
+  EXPECT_TRUE(platform::CreatedGameOptions::Current().isUserWinDuel);
+  EXPECT_EQ(before, engine::NumberText(0.7682f));
+  EXPECT_EQ(robot.TextOf("GameMoney/Amount"), QString(culture.earned));
+  EXPECT_EQ(after, QString(culture.balance));
+  EXPECT_EQ(robot.TextOf("TopBar/Money"), "$" + after);
+  EXPECT_EQ(after, engine::NumberText(BackendManager::UserSoftDollarBalance()));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothCultures, DuelFlight,
+                         testing::Values(Culture{QLocale::English, QLocale::UnitedStates, "English", "0.08", "0.8482"},
+                                         Culture{QLocale::Turkish, QLocale::Turkey, "Turkish", "0,08", "0,8482"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(GameEnd, OnlyTheFirstTournamentAsksForARatingBeforeItsResult) {
   StartOnGames();

@@ -33,6 +33,7 @@ Game::Game(const QString& module) {
   gameTemplate = inModule("gameTemplate");
   read("loadGameWithScene", loadGameWithScene);
   read("isGameScreenNeverSleep", isGameScreenNeverSleep);
+  read("hasConditionalReward", hasConditionalReward);
 
   read("isLocked", authored_.locked);
   read("isClassicTournamentAvailable", authored_.haveClassics);

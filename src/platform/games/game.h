@@ -93,6 +93,8 @@ class Game : public QObject {
   QString gameTemplate;
   bool loadGameWithScene = false;
   bool isGameScreenNeverSleep = false;
+  // Whether money is found in its rounds; a scratch card multiplies only that, so a game without any leaves it unspent.
+  bool hasConditionalReward = true;
 
   QString gameNameLocalizationKey;
   QColor gameColor;

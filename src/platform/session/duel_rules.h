@@ -9,6 +9,8 @@
 namespace platform::duel {
 
 inline constexpr double MIN_PLAY_SECONDS = 35;
+// The money found in a won duel is paid this many times over.
+inline constexpr int WON_MONEY_MULTIPLIER = 2;
 
 inline bool IsTutorial(int duelCount) { return duelCount < 2; }
 

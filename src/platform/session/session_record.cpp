@@ -114,7 +114,7 @@ void RecordOutcome(int score, bool isGameOver) {
     ConditionalRewardManager::FlushEarnedConditionalRewards(1);
   } else if (options.createdGameType == GameType::Duel) {
     SettleDuel(options);
-    if (options.isUserWinDuel) ConditionalRewardManager::FlushEarnedConditionalRewards(2);
+    if (options.isUserWinDuel) ConditionalRewardManager::FlushEarnedConditionalRewards(duel::WON_MONEY_MULTIPLIER);
   }
   if (options.isGameMultiplierActive) PlayerPrefsManager::OnMultiplierEndedGameEnded();
   options.isGameEventAvailableToSend = true;

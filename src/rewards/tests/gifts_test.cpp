@@ -10,6 +10,7 @@
 #include "backend/providers/subscription_status.h"
 #include "engine/core/device.h"
 #include "engine/text/terms.h"
+#include "platform/session/created_game_options.h"
 #include "rewards/common/currency.h"
 #include "rewards/daily/daily_rewards_manager.h"
 #include "rewards/scratch/scratch_rules.h"
@@ -254,6 +255,34 @@ TEST(ScratchCard, AFailedScratchShowsNoCard) {
   DismissError(robot);
   robot.WaitForGame();
   EXPECT_FALSE(robot.Sees("ScratchCard"));
+}
+
+// The trade game pays no money inside the round, so a card would multiply nothing.
+TEST(ScratchCard, AGameThatEarnsNoMoneyLeavesTheCardForTheNext) {
+  robot::Robot robot;
+  robot.StartAsVeteran();
+  BuyMultiplier(robot);
+  backend::ScratchCardProvider& provider = *backend::ZintoClientApi::StaticClient()->ScratchCardProvider;
+  const int cards = robot.Await(provider.GetScratchCardAmount());
+  ASSERT_GT(cards, 0);
+
+  robot.Tap("Card_tradesimulator");
+  robot.Tap("EntryPanel/Play");
+  robot.WaitUntil("the game or a card", [&] { return robot.IsInGame() || robot.Sees("ScratchCard"); });
+  EXPECT_FALSE(robot.Sees("ScratchCard"));
+  EXPECT_FALSE(platform::CreatedGameOptions::Current().isGameMultiplierActive);
+  provider.IsForceUpdateRequired = true;
+  EXPECT_EQ(robot.Await(provider.GetScratchCardAmount()), cards);
+  robot.WaitForGame();
+  robot.Tap("Trade/Pause");
+  robot.Tap("PausePanel/Exit");
+  robot.WaitFor("GameMoney/Amount");
+  EXPECT_FALSE(robot.Sees("GameMoney/Multiplier"));
+  robot.LeaveGameEnd();
+
+  robot.Tap("Card_tullik");
+  robot.Tap("EntryPanel/Play");
+  robot.WaitFor("ScratchCard/Cover");
 }
 
 TEST(ScratchCard, LosingFramesDifferAsFarAsTheRangeAllows) {
