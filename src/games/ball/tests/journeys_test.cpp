@@ -232,10 +232,26 @@ TEST_P(MoneyLesson, ItsLabelStandsClearOfAllThatThePitchDraws) {
   const QRectF shown = engine::CanvasRect(label);
   const auto drawn = Drawn();
   EXPECT_GT(drawn.size(), 20u);
+  // The aim line crosses the band: on a pill that does not fade with the text, it passes behind the label.
+  const QQuickItem* backing = robot.Find("MoneyLesson/TapToContinueBacking");
+  ASSERT_NE(backing, nullptr);
+  const QRectF pill = engine::CanvasRect(backing);
+  const qreal inkWidth = label->property("contentWidth").toReal();
+  EXPECT_TRUE(pill.contains(QRectF(shown.center().x() - inkWidth / 2, shown.top(), inkWidth, shown.height())))
+      << Describe(pill) << " behind " << Describe(shown);
+  EXPECT_EQ(backing->property("color").value<QColor>(), QColor("#140c3a"));
   for (const auto& [kind, rect] : drawn) {
     EXPECT_FALSE(shown.intersects(rect)) << kind.toStdString() << " at " << Describe(rect) << ", the label at "
                                          << Describe(shown);
+    EXPECT_FALSE(pill.intersects(rect)) << kind.toStdString() << " at " << Describe(rect) << ", the pill at "
+                                        << Describe(pill);
   }
+  qreal faintest = 1;
+  for (int step = 0; step < 12; ++step, robot.Wait(0.1f)) {
+    faintest = std::min(faintest, label->opacity());
+    EXPECT_TRUE(backing->isVisible() && backing->opacity() == 1);
+  }
+  EXPECT_LT(faintest, 0.6);
 }
 
 TEST_F(BallJourney, ARoundCountsItsClockAndSplitsTheScoreAtTheEnd) {

@@ -69,8 +69,20 @@ TutorialManager {
         visible: root.screen === 4
 
         Bubble { anchors.horizontalCenter: parent.horizontalCenter; y: 300; term: "Ball/BVConditionalRewardTutorialText"; tailEdge: Qt.BottomEdge }
+        // The shot's aim line crosses this band. The pill keeps it behind the label, which alone fades in and out.
+        Rectangle {
+            objectName: "TapToContinueBacking"
+            anchors.centerIn: tapToContinue
+            width: tapToContinue.contentWidth + 2 * Theme.gap
+            height: tapToContinue.height
+            radius: height / 2
+            color: Theme.well
+            visible: tapToContinue.visible
+        }
         // Every row of the pitch above holds bumpers, lamps or stars, so it stands in the clear band over the flippers.
         Label {
+            id: tapToContinue
+
             readonly property point at: root.scene.unit > 0 ? root.scene.place(0, -1.39) : Qt.point(0, 0)
             anchors.horizontalCenter: parent.horizontalCenter
             y: at.y - height / 2
