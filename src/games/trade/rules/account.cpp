@@ -18,10 +18,12 @@ constexpr double GRAINS_PER_DOLLAR = 1e8;
 // From here on a double is no finer than the grain, and scaling it up could overflow.
 constexpr double COARSER_THAN_GRAIN = 0x1p53 / GRAINS_PER_DOLLAR;
 
+// Settled only to tell a whole amount: rounded to the grain and then to the digits shown, a balance a crumb short of a
+// half would read a digit above the change that made it.
 QString BalanceText(double amount, const char* pattern) {
-  amount = Settled(amount);
-  const bool isWhole = amount != 0 && amount == std::trunc(amount);
-  return engine::FormatNumber(amount, isWhole ? "0" : pattern);
+  const double settled = Settled(amount);
+  const bool isWhole = settled != 0 && settled == std::trunc(settled);
+  return isWhole ? engine::FormatNumber(settled, "0") : engine::FormatNumber(amount, pattern);
 }
 
 }  // namespace

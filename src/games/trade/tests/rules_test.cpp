@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/io/json.h"
+#include "engine/text/number_text.h"
 #include "games/trade/rules/account.h"
 #include "games/trade/rules/chart_rules.h"
 #include "games/trade/rules/news_desk.h"
@@ -181,6 +182,16 @@ TEST(TradeRate, MovesWithinTheBoundsOfItsKindAndBouncesOffZero) {
     random.Script({position});
     EXPECT_NEAR(DrawTargetRate(DATA, rate, effect, random), target, 1e-6);
   }
+}
+
+// 750 dollars at this rate buy 115.889149996 coins, a crumb short of a half: the balance reads as the change did.
+TEST(TradeTexts, ABalanceReadsAsTheChangeThatMadeIt) {
+  Account account(DATA, 0x1.9e305cp+2f);
+  const Exchange exchange = account.ExchangeDollarToCoin(75);
+  EXPECT_EQ(engine::FormatNumber(exchange.received, "0.0000"), "115.8891");
+  EXPECT_EQ(CoinText(account.CoinAmount), "115.8891");
+  EXPECT_EQ(DollarText(150.0499999996), "150.0");
+  EXPECT_EQ(DollarText(999.9999999999999), "1000");
 }
 
 TEST(TradeTexts, RoundHalvesUpAndDropWholeFractions) {
