@@ -47,6 +47,25 @@ void RememberPlays(int plays) {
   }
 }
 
+void SetRoundLength(GameName game, float seconds) {
+  platform::Game& descriptor = *PlatformGameSessionHandler::ReturnGame(game);
+  descriptor.InitializeRemote(foundation::GameDataConfig{
+      .gameName = game,
+      .locked = descriptor.IsGameEntirelyLocked(),
+      .haveClassics = descriptor.IsClassicTournamentAvailable(),
+      .haveWeeklies = descriptor.IsWeeklyTournamentAvailable(),
+      .gameCardOrder = descriptor.ReturnGameCardOrder(),
+      .tournamentCardOrder = descriptor.ReturnTournamentCardOrderNo(),
+      .firstGameDuration = seconds,
+      .secondGameDuration = seconds,
+      .defaultGameDuration = seconds,
+      .tournamentGameDuration = seconds,
+      .freeGameRewards = descriptor.ReturnFreeGameRewards(),
+      .fgZintoRewardScoreLimits = descriptor.ReturnFreeGameZintoRewardScoreLimits(),
+      .reviveExtraTime = descriptor.ReturnGameReviveExtraTime(),
+  });
+}
+
 void Robot::Open(const std::function<void()>& prepare) {
   ServedRig::Start();
   PrepareThePlayer(Server(), hasWalkedTheChain);

@@ -16,6 +16,8 @@ using foundation::GameName;
 void PrepareThePlayer(server::LocalServer& server, bool hasWalkedTheChain);
 // As someone who has played each game that often. From three plays on, no game has a tutorial left.
 void RememberPlays(int playsOfEachGame);
+// From now on every round of the game, in any mode, lasts that long, as a remote configuration could have it.
+void SetRoundLength(GameName game, float seconds);
 
 // Plays the whole app.
 class Robot : public ServedRig {

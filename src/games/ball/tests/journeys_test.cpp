@@ -479,5 +479,24 @@ TEST_F(BallJourney, TheBotPlaysADuelWithoutBoosterData) {
   robot.LeaveGameEnd();
 }
 
+// A round of ten minutes or more reads as one of less does; the clock drops what it holds below a second. It is read
+// at its first tick, a second after the shot, in a round one second longer.
+TEST(BallClock, ShowsTheMinutesWithTheDigitsTheyNeed) {
+  for (const auto& [seconds, shown] :
+       {std::pair{599.f, "09:59"}, {599.9f, "09:59"}, {600.f, "10:00"}, {3599.f, "59:59"}}) {
+    robot::Robot robot;
+    Bot bot{robot};
+    robot.StartAsVeteran();
+    robot::SetRoundLength(GameName::bolvo, seconds + 1);
+    robot.OpenFreeGame(GameName::bolvo);
+    robot.WaitUntil("the aim", [&] { return bot.IsAiming(); });
+    const QString before = robot.TextOf("Hud/Time/Value");
+    bot.Shoot();
+    robot.WaitUntil(
+        "the first tick", [&] { return robot.TextOf("Hud/Time/Value") != before; }, 2);
+    EXPECT_EQ(robot.TextOf("Hud/Time/Value"), QString(shown)) << seconds;
+  }
+}
+
 }  // namespace
 }  // namespace ball

@@ -314,5 +314,24 @@ TEST_F(Bingo, TheBotPlaysAWholeDuel) {
   robot.LeaveGameEnd();
 }
 
+// A round of ten minutes or more reads as one of less does; the clock drops what it holds below a second.
+TEST(BingoClock, ShowsTheMinutesWithTheDigitsTheyNeed) {
+  for (const auto& [seconds, shown] :
+       {std::pair{599.f, "09:59"}, {599.9f, "09:59"}, {600.f, "10:00"}, {3599.f, "59:59"}}) {
+    robot::Robot robot;
+    robot.StartAsVeteran();
+    robot::SetRoundLength(GameName::bingo, seconds);
+    robot.OpenFreeGame(GameName::bingo);
+    EXPECT_EQ(robot.TextOf(robot.WaitFor("Hud/Time/Value")), QString(shown)) << seconds;
+    if (seconds != 600) continue;
+    // The clock waits for the first ball, and the loading curtain goes meanwhile.
+    robot.Wait(1.5f);
+    robot.Screenshot("bingo-clock-ten-minutes");
+    engine::terms::SetLanguage("Turkish");
+    robot.Wait(0.1f);
+    robot.Screenshot("bingo-clock-ten-minutes-tr");
+  }
+}
+
 }  // namespace
 }  // namespace bingo

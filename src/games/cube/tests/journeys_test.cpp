@@ -337,5 +337,17 @@ TEST_F(CubeJourney, TheBotPlaysAWholeDuelInTurkish) {
   robot.LeaveGameEnd();
 }
 
+// A round of ten minutes or more reads as one of less does; the clock, which counts frames, drops their fractions.
+TEST(CubeClock, ShowsTheMinutesWithTheDigitsTheyNeed) {
+  for (const auto& [seconds, shown] :
+       {std::pair{599.f, "09:59"}, {599.9f, "09:59"}, {600.f, "10:00"}, {3599.f, "59:59"}}) {
+    robot::Robot robot;
+    robot.StartAsVeteran();
+    robot::SetRoundLength(GameName::k2048, seconds);
+    robot.OpenFreeGame(GameName::k2048);
+    EXPECT_EQ(robot.TextOf(robot.WaitFor("Hud/Time/Value")), QString(shown)) << seconds;
+  }
+}
+
 }  // namespace
 }  // namespace cube

@@ -352,5 +352,17 @@ TEST_F(Wordblock, PlaysInTurkishThroughTheLastSeconds) {
   EXPECT_EQ(robot.TextOf("EndBanner"), "OYUN BİTTİ");
 }
 
+// A round of ten minutes or more reads as one of less does; the clock drops what it holds below a second.
+TEST(WordblockClock, ShowsTheMinutesWithTheDigitsTheyNeed) {
+  for (const auto& [seconds, shown] :
+       {std::pair{599.f, "09:59"}, {599.9f, "09:59"}, {600.f, "10:00"}, {3599.f, "59:59"}}) {
+    robot::Robot robot;
+    robot.StartAsVeteran();
+    robot::SetRoundLength(GameName::seruna, seconds);
+    robot.OpenFreeGame(GameName::seruna);
+    EXPECT_EQ(robot.TextOf(robot.WaitFor("Hud/Time/Value")), QString(shown)) << seconds;
+  }
+}
+
 }  // namespace
 }  // namespace wordblock
