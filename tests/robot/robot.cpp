@@ -66,6 +66,13 @@ void SetRoundLength(GameName game, float seconds) {
   });
 }
 
+QString FirstClockOf(Robot& robot, GameName game, float roundSeconds) {
+  robot.StartAsVeteran();
+  SetRoundLength(game, roundSeconds);
+  robot.OpenFreeGame(game);
+  return robot.TextOf(robot.WaitFor("Hud/Time/Value"));
+}
+
 void Robot::Open(const std::function<void()>& prepare) {
   ServedRig::Start();
   PrepareThePlayer(Server(), hasWalkedTheChain);

@@ -62,4 +62,14 @@ class Robot : public ServedRig {
   void Open(const std::function<void()>& prepare);
 };
 
+// Clocks of ten minutes and more, and what they read: the minutes take the digits they need, and a fraction of a second
+// is dropped.
+struct ClockReading {
+  float seconds;
+  const char* shown;
+};
+inline constexpr ClockReading LONG_CLOCKS[] = {{599, "09:59"}, {599.9f, "09:59"}, {600, "10:00"}, {3599, "59:59"}};
+// Opens the game, as a veteran, for a free round that lasts that long, and gives what its clock first shows.
+QString FirstClockOf(Robot& robot, GameName game, float roundSeconds);
+
 }  // namespace robot

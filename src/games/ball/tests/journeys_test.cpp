@@ -482,8 +482,7 @@ TEST_F(BallJourney, TheBotPlaysADuelWithoutBoosterData) {
 // A round of ten minutes or more reads as one of less does; the clock drops what it holds below a second. It is read
 // at its first tick, a second after the shot, in a round one second longer.
 TEST(BallClock, ShowsTheMinutesWithTheDigitsTheyNeed) {
-  for (const auto& [seconds, shown] :
-       {std::pair{599.f, "09:59"}, {599.9f, "09:59"}, {600.f, "10:00"}, {3599.f, "59:59"}}) {
+  for (const auto& [seconds, shown] : robot::LONG_CLOCKS) {
     robot::Robot robot;
     Bot bot{robot};
     robot.StartAsVeteran();

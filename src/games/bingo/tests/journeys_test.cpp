@@ -316,13 +316,9 @@ TEST_F(Bingo, TheBotPlaysAWholeDuel) {
 
 // A round of ten minutes or more reads as one of less does; the clock drops what it holds below a second.
 TEST(BingoClock, ShowsTheMinutesWithTheDigitsTheyNeed) {
-  for (const auto& [seconds, shown] :
-       {std::pair{599.f, "09:59"}, {599.9f, "09:59"}, {600.f, "10:00"}, {3599.f, "59:59"}}) {
+  for (const auto& [seconds, shown] : robot::LONG_CLOCKS) {
     robot::Robot robot;
-    robot.StartAsVeteran();
-    robot::SetRoundLength(GameName::bingo, seconds);
-    robot.OpenFreeGame(GameName::bingo);
-    EXPECT_EQ(robot.TextOf(robot.WaitFor("Hud/Time/Value")), QString(shown)) << seconds;
+    EXPECT_EQ(robot::FirstClockOf(robot, GameName::bingo, seconds), QString(shown)) << seconds;
     if (seconds != 600) continue;
     // The clock waits for the first ball, and the loading curtain goes meanwhile.
     robot.Wait(1.5f);

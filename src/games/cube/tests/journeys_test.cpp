@@ -339,13 +339,9 @@ TEST_F(CubeJourney, TheBotPlaysAWholeDuelInTurkish) {
 
 // A round of ten minutes or more reads as one of less does; the clock, which counts frames, drops their fractions.
 TEST(CubeClock, ShowsTheMinutesWithTheDigitsTheyNeed) {
-  for (const auto& [seconds, shown] :
-       {std::pair{599.f, "09:59"}, {599.9f, "09:59"}, {600.f, "10:00"}, {3599.f, "59:59"}}) {
+  for (const auto& [seconds, shown] : robot::LONG_CLOCKS) {
     robot::Robot robot;
-    robot.StartAsVeteran();
-    robot::SetRoundLength(GameName::k2048, seconds);
-    robot.OpenFreeGame(GameName::k2048);
-    EXPECT_EQ(robot.TextOf(robot.WaitFor("Hud/Time/Value")), QString(shown)) << seconds;
+    EXPECT_EQ(robot::FirstClockOf(robot, GameName::k2048, seconds), QString(shown)) << seconds;
   }
 }
 

@@ -354,13 +354,9 @@ TEST_F(Wordblock, PlaysInTurkishThroughTheLastSeconds) {
 
 // A round of ten minutes or more reads as one of less does; the clock drops what it holds below a second.
 TEST(WordblockClock, ShowsTheMinutesWithTheDigitsTheyNeed) {
-  for (const auto& [seconds, shown] :
-       {std::pair{599.f, "09:59"}, {599.9f, "09:59"}, {600.f, "10:00"}, {3599.f, "59:59"}}) {
+  for (const auto& [seconds, shown] : robot::LONG_CLOCKS) {
     robot::Robot robot;
-    robot.StartAsVeteran();
-    robot::SetRoundLength(GameName::seruna, seconds);
-    robot.OpenFreeGame(GameName::seruna);
-    EXPECT_EQ(robot.TextOf(robot.WaitFor("Hud/Time/Value")), QString(shown)) << seconds;
+    EXPECT_EQ(robot::FirstClockOf(robot, GameName::seruna, seconds), QString(shown)) << seconds;
   }
 }
 

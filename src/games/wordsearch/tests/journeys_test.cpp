@@ -321,13 +321,9 @@ TEST_F(Lexova, TheBotPlaysAWholeRoundWithTooFewTokensForTheLens) {
 // A game of ten minutes or more reads as one of less does; the clock, which counts frames, drops their fractions. It is
 // read when it first shows, as it runs from the first board on.
 TEST(LexovaClock, ShowsTheMinutesWithTheDigitsTheyNeed) {
-  for (const auto& [seconds, shown] :
-       {std::pair{599.f, "09:59"}, {599.9f, "09:59"}, {600.f, "10:00"}, {3599.f, "59:59"}}) {
+  for (const auto& [seconds, shown] : robot::LONG_CLOCKS) {
     robot::Robot robot;
-    robot.StartAsVeteran();
-    robot::SetRoundLength(GameName::lexova, seconds);
-    robot.OpenFreeGame(GameName::lexova);
-    EXPECT_EQ(robot.TextOf(robot.WaitFor("Hud/Time/Value")), QString(shown)) << seconds;
+    EXPECT_EQ(robot::FirstClockOf(robot, GameName::lexova, seconds), QString(shown)) << seconds;
   }
 }
 
